@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/form.h"
+#include "window/layout.h"
+
+namespace kesta {
+
+// The event handlers of the window, one entry per event kind; the index of an
+// array's member travels in the Id.
+class Handlers {
+ public:
+  virtual ~Handlers() = default;
+  virtual void click(Id) {}
+  virtual void gotFocus(Id) {}
+  virtual void keyPress(Id, int /*keyAscii*/) {}
+  virtual void mouseMove(Id) {}
+};
+
+enum class Prop : std::uint8_t { Text, Visible, Enabled, TabStop, BackColor, Value };
+
+// Told of every change so that a real toolkit can mirror the model on its widgets.
+class Observer {
+ public:
+  virtual ~Observer() = default;
+  virtual void propertyChanged(Id id, Prop prop) = 0;
+  virtual void focusChanged(std::optional<Id> from, Id to) = 0;
+};
+
+// One write the program made, for tests that check the order of writes.
+struct Write {
+  Id id;
+  Prop prop;
+  std::string text;        // Prop::Text
+  std::int64_t value = 0;  // flags as True/False, colours, option values
+  constexpr bool operator==(const Write&) const = default;
+};
+
+// Keys that are not characters; characters arrive through userChar.
+enum class Key : std::uint8_t { Tab, BackTab, Left, Right, Up, Down };
+
+// The toolkit's behaviour without a display: the properties of every control, the
+// record of the focus, option groups, enabled frames, tab stops and the Tab order.
+// Handlers run synchronously inside the call that causes them.
+class Controls final : public Form {
+ public:
+  explicit Controls(const std::vector<ControlSpec>& specs = layout());
+
+  void setHandlers(Handlers* handlers) noexcept { handlers_ = handlers; }
+  void setObserver(Observer* observer) noexcept { observer_ = observer; }
+
+  // Form
+  void setText(Id id, std::string_view text) override;
+  [[nodiscard]] std::string text(Id id) const override;
+  void setVisible(Id id, bool visible) override;
+  void setEnabled(Id id, bool enabled) override;
+  void setTabStop(Id id, bool tabStop) override;
+  void setBackColor(Id id, Colour colour) override;
+  void setFocus(Id id) override;
+
+  [[nodiscard]] bool exists(Id id) const noexcept;
+  [[nodiscard]] const ControlSpec& spec(Id id) const;
+  [[nodiscard]] bool visible(Id id) const;    // its own flag
+  [[nodiscard]] bool enabled(Id id) const;    // its own flag
+  [[nodiscard]] bool shown(Id id) const;      // visible, and every container too
+  [[nodiscard]] bool usable(Id id) const;     // enabled, and every container too
+  [[nodiscard]] bool tabStop(Id id) const;
+  [[nodiscard]] Colour backColor(Id id) const;
+  [[nodiscard]] bool selected(Id id) const;   // option buttons
+  [[nodiscard]] std::optional<Id> focus() const noexcept { return focus_; }
+
+  // Input as the user gives it. Nothing runs once end() was called.
+  void userClick(Id id);
+  void userMouseMove(Id id);
+  void userChar(int keyAscii);
+  void userKey(Key key);
+  void userEdit(Id id, std::string_view text);  // the user typed into a text box
+
+  void end() noexcept { ended_ = true; }
+  [[nodiscard]] bool ended() const noexcept { return ended_; }
+
+  [[nodiscard]] const std::vector<Write>& writes() const noexcept { return writes_; }
+  void clearWrites() noexcept { writes_.clear(); }
+
+ private:
+  struct State {
+    ControlSpec spec;
+    std::string text;
+    bool visible = true;
+    bool enabled = true;
+    bool tabStop = false;
+    Colour backColor = kButtonFace;
+    bool selected = false;
+  };
+
+  [[nodiscard]] State& at(Id id);
+  [[nodiscard]] const State& at(Id id) const;
+  void record(Id id, Prop prop, std::string text, std::int64_t value);
+
+  std::vector<State> controls_;
+  std::optional<Id> focus_;
+  Handlers* handlers_ = nullptr;
+  Observer* observer_ = nullptr;
+  std::vector<Write> writes_;
+  bool ended_ = false;
+};
+
+}  // namespace kesta
