@@ -86,6 +86,8 @@ class Controls final : public Form {
 
   [[nodiscard]] const std::vector<Write>& writes() const noexcept { return writes_; }
   void clearWrites() noexcept { writes_.clear(); }
+  // Long runs (a million placements) turn the log off to keep memory flat.
+  void setRecording(bool on) noexcept { recording_ = on; }
 
  private:
   struct State {
@@ -108,6 +110,7 @@ class Controls final : public Form {
   Observer* observer_ = nullptr;
   std::vector<Write> writes_;
   bool ended_ = false;
+  bool recording_ = true;
 };
 
 }  // namespace kesta
