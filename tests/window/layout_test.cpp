@@ -1,0 +1,148 @@
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "window_fixture.h"
+
+namespace kesta::testing {
+namespace {
+
+using Layout = WindowTest;
+
+TEST_F(Layout, EveryControlStandsAtItsPlaceInItsContainer) {
+  for (const ControlSpec& spec : layout()) {
+    if (spec.kind == Kind::Form) continue;
+    SCOPED_TRACE(std::string(nameOf(spec.id.name)) + "(" + std::to_string(spec.id.index) + ")");
+    QWidget* w = widget(spec.id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), QRect(twipsToPixels(spec.left), twipsToPixels(spec.top),
+                                   twipsToPixels(spec.width), twipsToPixels(spec.height)));
+    EXPECT_EQ(w->parentWidget(), widget(spec.container));
+  }
+}
+
+TEST_F(Layout, PixelPlacesOfSomeControls) {
+  struct Case {
+    Id id;
+    QRect pixels;
+  };
+  const Case cases[] = {
+      {at(Name::Picture4, 4), {88, 88, 89, 89}}, {at(Name::Picture4, 8), {176, 176, 89, 89}},
+      {at(Name::Circles, 13), {92, 92, 82, 82}}, {at(Name::Circles, 26), {180, 180, 82, 82}},
+      {at(Name::Label2, 4), {64, 64, 17, 17}},   {at(Name::Picture1), {0, 0, 457, 297}},
+      {at(Name::Picture3), {0, 0, 457, 297}},    {at(Name::Command1), {360, 16, 65, 25}},
+      {at(Name::Option3, 3), {216, 16, 81, 17}}, {at(Name::NextCircle, 2), {272, 56, 44, 44}},
+      {at(Name::Text5, 16), {352, 272, 17, 18}}, {at(Name::Text5, 19), {408, 272, 17, 18}},
+      {at(Name::LblHTTP, 1), {8, 296, 201, 16}}, {at(Name::EndCommand), {320, 240, 105, 25}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(widget(c.id)->geometry(), c.pixels) << nameOf(c.id.name) << "(" << c.id.index << ")";
+  }
+  EXPECT_EQ(form().size(), QSize(458, 317));
+  EXPECT_EQ(form().minimumSize(), form().maximumSize());
+  EXPECT_EQ(form().windowTitle(), QString::fromUtf8("Kesta OX  Ver.  1.02"));
+}
+
+TEST_F(Layout, LayersCoverWhatLiesBeneath) {
+  // The panel covers the board; the labels on the window's surface lie beneath
+  // every box, so the covered link can never be reached and the seen one can.
+  QWidget* panel = widget(at(Name::Picture1));
+  for (const QPoint p : {centreOf(at(Name::Picture4, 4)), QPoint(2, 2), QPoint(440, 280)}) {
+    QWidget* w = receiverAt(p);
+    EXPECT_TRUE(w == panel || panel->isAncestorOf(w)) << p.x() << "," << p.y();
+  }
+  EXPECT_EQ(receiverAt(centreOf(at(Name::LblHTTP, 1))), widget(at(Name::LblHTTP, 1)));
+  EXPECT_EQ(receiverAt(QPoint(457, 100)), &form());  // the sliver on the right edge
+
+  widget(at(Name::Picture1))->hide();
+  // The rims of the squares show around the piece pictures.
+  EXPECT_EQ(receiverAt(QPoint(2, 2)), widget(at(Name::Picture4, 0)));
+  EXPECT_EQ(receiverAt(QPoint(100, 2)), widget(at(Name::Picture4, 1)));
+  EXPECT_EQ(receiverAt(QPoint(8, 8)), widget(at(Name::Circles, 0)));
+  EXPECT_EQ(receiverAt(centreOf(at(Name::Label1, 0))), widget(at(Name::Label1, 0)));
+  EXPECT_EQ(receiverAt(centreOf(at(Name::Circles, 4))), widget(at(Name::Circles, 4)));
+}
+
+TEST_F(Layout, FontsOfTheBoxes) {
+  EXPECT_EQ(QFontInfo(widget(at(Name::Text7))->font()).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(widget(at(Name::Text5, 3))->font()).family(), "Liberation Sans Narrow");
+  const QFont link = widget(at(Name::LblHTTP, 1))->font();
+  EXPECT_EQ(QFontInfo(link).family(), "Liberation Sans");
+  EXPECT_TRUE(link.underline());
+  EXPECT_FALSE(widget(at(Name::LblHTTP, 0))->font().underline());
+  EXPECT_EQ(widget(at(Name::LblHTTP, 1))->toolTip(), QString::fromUtf8("ホームページを見てね"));
+  EXPECT_EQ(widget(at(Name::LblHTTP, 1))->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(widget(at(Name::Label2, 9))->palette().color(QPalette::WindowText),
+            QColor(192, 255, 192));
+}
+
+TEST_F(Layout, EveryTextFitsItsBox) {
+  for (const ControlSpec& spec : layout()) {
+    if (spec.kind != Kind::TextBox && spec.kind != Kind::CommandButton &&
+        spec.kind != Kind::OptionButton)
+      continue;
+    QWidget* w = widget(spec.id);
+    const std::string text = shownText(spec.id);
+    if (text.empty()) continue;
+    const int needed = w->fontMetrics().horizontalAdvance(QString::fromUtf8(text.c_str()));
+    EXPECT_LE(needed, w->width()) << text;
+  }
+}
+
+TEST_F(Layout, StateRightAfterStartUp) {
+  EXPECT_EQ(controls().focus(), at(Name::Option1, 0));
+  EXPECT_EQ(qtFocus(), at(Name::Option1, 0));
+  for (const Id selected : {at(Name::Option5, 0), at(Name::Option1, 0), at(Name::Option2, 0),
+                            at(Name::Option3, 0), at(Name::Option4, 0)}) {
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(widget(selected))->isChecked())
+        << nameOf(selected.name);
+  }
+  for (const Id cleared : {at(Name::Option5, 1), at(Name::Option1, 1), at(Name::Option2, 1),
+                           at(Name::Option3, 1), at(Name::Option3, 3), at(Name::Option4, 1)}) {
+    EXPECT_FALSE(qobject_cast<QRadioButton*>(widget(cleared))->isChecked());
+  }
+  struct Text {
+    Id id;
+    const char* text;
+  };
+  const Text texts[] = {
+      {at(Name::Text9), "Kesta"},
+      {at(Name::Text1), "初級"},
+      {at(Name::Text2, 0), "Com"},
+      {at(Name::Text2, 1), "Man"},
+      {at(Name::Text3, 0), ""},
+      {at(Name::Text3, 1), ""},
+      {at(Name::Text8), ""},
+      {at(Name::start0), "開始"},
+      {at(Name::Text7), "ゲームを始めるときは<開始>ボタンを押してね。"},
+      {at(Name::Option1, 0), "人 対 Ｃｏｍ"},
+      {at(Name::Dispframe), "入力順表示"},
+      {at(Name::Label1, 0), "Next :"},
+  };
+  for (const Text& t : texts) EXPECT_EQ(shownText(t.id), t.text) << nameOf(t.id.name);
+
+  EXPECT_TRUE(showing(at(Name::Picture1)));
+  EXPECT_FALSE(showing(at(Name::Picture3)));
+  EXPECT_FALSE(showing(at(Name::Text4)));
+  EXPECT_FALSE(showing(at(Name::Text5, 16)));
+  EXPECT_TRUE(widget(at(Name::NextCircle, 0))->isVisibleTo(&form()));
+  EXPECT_FALSE(widget(at(Name::NextCircle, 1))->isVisibleTo(&form()));
+  EXPECT_EQ(backColour(at(Name::Picture2, 0)), QColor(255, 0, 0));
+  EXPECT_EQ(backColour(at(Name::Picture2, 1)), QColor(64, 64, 64));
+  EXPECT_EQ(backColour(at(Name::Picture4, 0)), form().palette().color(QPalette::Button));
+  for (const ControlSpec& spec : layout()) {
+    if (spec.kind == Kind::Form) continue;
+    EXPECT_TRUE(widget(spec.id)->isEnabled()) << nameOf(spec.id.name);
+  }
+}
+
+TEST_F(Layout, PicturesAreLoaded) {
+  for (const ControlSpec& spec : layout()) {
+    if (spec.kind != Kind::PictureBox || spec.picture == Picture::None) continue;
+    EXPECT_FALSE(box(spec.id)->picture().isNull()) << nameOf(spec.id.name);
+  }
+  EXPECT_FALSE(form().windowIcon().isNull());
+}
+
+}  // namespace
+}  // namespace kesta::testing

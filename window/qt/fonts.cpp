@@ -1,0 +1,40 @@
+#include "window/qt/fonts.h"
+
+#include <QApplication>
+#include <cmath>
+
+namespace kesta {
+
+namespace {
+
+[[nodiscard]] QFont fontOf(const char* family, double points) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+  font.setWeight(QFont::Normal);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+QFont windowFont() {
+  return fontOf("IPAGothic", 9.0);
+}
+
+QFont fontFor(Font font, bool underline) {
+  QFont result;
+  switch (font) {
+    case Font::Narrow825: result = fontOf("Liberation Sans Narrow", 8.25); break;
+    case Font::SansSerif975: result = fontOf("Liberation Sans", 9.75); break;
+    case Font::Window:
+    default: result = windowFont(); break;
+  }
+  result.setUnderline(underline);
+  return result;
+}
+
+void useWindowFont() {
+  QApplication::setFont(windowFont());
+}
+
+}  // namespace kesta

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+
+#include "window/layout.h"
+
+namespace kesta {
+
+// The fonts of the window. Sizes are given in pixels, converted from the design's
+// points at 96 dpi, so that texts keep to their boxes whatever dpi the screen reports.
+[[nodiscard]] QFont windowFont();
+[[nodiscard]] QFont fontFor(Font font, bool underline = false);
+
+// The application's default font; the Japanese texts need a family that has their
+// glyphs named outright, or fontconfig may pick Chinese glyph shapes.
+void useWindowFont();
+
+}  // namespace kesta
