@@ -39,14 +39,15 @@ struct Miniature {
   }
 };
 
-void sunkenBox(QPainter& p, const QRectF& r, const QString& text, qreal textPixels) {
+void sunkenBox(QPainter& p, const QRectF& r, const QString& text, qreal textPixels,
+               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
   p.setPen(QColor(128, 128, 128));
   p.setBrush(Qt::white);
   p.drawRect(r.adjusted(0, 0, -1, -1));
   if (text.isEmpty()) return;
   p.setFont(font(textPixels));
   p.setPen(Qt::black);
-  p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+  p.drawText(align & Qt::AlignHCenter ? r : r.adjusted(2, 0, -1, 0), align, text);
 }
 
 void button(QPainter& p, const QRectF& r, const QString& text, qreal textPixels) {
@@ -96,8 +97,8 @@ QRectF drawMiniature(QPainter& p, const Miniature& m) {
              QStringLiteral("Kesta OX  Ver.  1.02"));
 
   // Board: cell squares, then the pictures inside them.
-  constexpr std::array<char, 9> cells = {'O', 'X', ' ', ' ', 'X', 'O', 'X', ' ', 'O'};
-  constexpr std::array<char, 9> ages = {'1', '1', ' ', ' ', '3', '3', '2', ' ', '2'};
+  constexpr std::array<char, 9> cells = {'O', 'X', ' ', ' ', 'X', 'O', 'X', 'O', ' '};
+  constexpr std::array<char, 9> ages = {'1', '1', ' ', ' ', '3', '3', '2', '2', ' '};
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int c = 0; c < 9; ++c) {
     const qreal x = 88.0 * (c % 3);
@@ -116,16 +117,16 @@ QRectF drawMiniature(QPainter& p, const Miniature& m) {
   }
 
   // The column beside the board.
-  const qreal small = 9;   // what must be read: names, counts, comment, buttons
-  const qreal tiny = 6.5;  // fixed captions, at about their true scale
+  const qreal small = 10;  // what must be read: names, counts, comment, buttons
+  const qreal tiny = 7;    // fixed captions, at about their true scale
   sunkenBox(p, m.rect(272, 8, 153, 18), {}, small);
   label(p, m.rect(272, 36, 41, 17), QStringLiteral("Next :"), tiny);
   p.setPen(QColor(128, 128, 128));
   p.setBrush(Qt::NoBrush);
   p.drawImage(m.rect(274, 58, 40, 40), nextCross);
-  label(p, m.rect(320, 36, 41, 17), QStringLiteral("先手"), tiny);
-  label(p, m.rect(400, 36, 41, 17), QStringLiteral("勝数"), tiny);
-  label(p, m.rect(320, 78, 41, 17), QStringLiteral("後手"), tiny);
+  label(p, m.rect(320, 36, 41, 17), QStringLiteral("先手"), tiny + 1);
+  label(p, m.rect(400, 36, 41, 17), QStringLiteral("勝数"), tiny + 1);
+  label(p, m.rect(320, 78, 41, 17), QStringLiteral("後手"), tiny + 1);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(64, 64, 64));
   p.drawRect(m.rect(320, 56, 9, 17));
@@ -135,12 +136,12 @@ QRectF drawMiniature(QPainter& p, const Miniature& m) {
   sunkenBox(p, m.rect(400, 54, 25, 20), QStringLiteral("1"), small);
   sunkenBox(p, m.rect(330, 94, 65, 20), QStringLiteral("Man"), small);
   sunkenBox(p, m.rect(400, 94, 25, 20), QStringLiteral("2"), small);
-  sunkenBox(p, m.rect(272, 104, 41, 20), QStringLiteral("Kesta"), tiny);
-  sunkenBox(p, m.rect(280, 128, 33, 20), QStringLiteral("初級"), tiny);
+  sunkenBox(p, m.rect(272, 104, 41, 20), QStringLiteral("Kesta"), tiny, Qt::AlignCenter);
+  sunkenBox(p, m.rect(280, 128, 33, 20), QStringLiteral("初級"), tiny + 1, Qt::AlignCenter);
   sunkenBox(p, m.rect(320, 134, 105, 20), QStringLiteral("勝つぞ！"), small);
-  button(p, m.rect(320, 166, 105, 27), QStringLiteral("再ゲーム"), small + 0.5);
-  button(p, m.rect(320, 206, 105, 27), QStringLiteral("設定変更"), small + 0.5);
-  button(p, m.rect(320, 238, 105, 27), QStringLiteral("やめる"), small + 0.5);
+  button(p, m.rect(320, 166, 105, 27), QStringLiteral("再ゲーム"), small);
+  button(p, m.rect(320, 206, 105, 27), QStringLiteral("設定変更"), small);
+  button(p, m.rect(320, 238, 105, 27), QStringLiteral("やめる"), small);
 
   // The link at the window's foot.
   QFont link = font(7);
@@ -148,7 +149,7 @@ QRectF drawMiniature(QPainter& p, const Miniature& m) {
   p.setFont(link);
   p.setPen(QColor(255, 0, 0));
   p.drawText(m.rect(8, 296, 250, 16), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("http://kesta-ox.example/"));
+             QStringLiteral("http://kesta-ox.example.org/"));
   return frame;
 }
 
@@ -179,11 +180,11 @@ QImage drawHelp() {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
 
-  const Miniature m{QPointF(6, 17), 0.5};
+  const Miniature m{QPointF(6, 16), 0.54};
   const QRectF frame = drawMiniature(p, m);
 
   // What each part does: captions on the right, arrows to the parts of the small window.
-  const qreal captionLeft = 256;
+  const qreal captionLeft = 264;
   const qreal captionPixels = 11.5;
   p.setFont(font(14, true));
   p.setPen(QColor(kInk));
@@ -212,13 +213,13 @@ QImage drawHelp() {
   }
 
   // The board: click an empty place.
-  const QPointF emptyCell = m.point(88 * 1 + 45, 88 * 2 + 62);
+  const QPointF emptyCell = m.point(88 * 2 + 45, 88 * 2 + 62);
   const QRectF boardNote(frame.left() + 4, frame.bottom() + 3, 250, 16);
   caption(p, boardNote, QStringLiteral("空いている所をクリックしてコマを置く"), captionPixels);
   arrow(p, QPointF(emptyCell.x() + 30, boardNote.top() + 3), emptyCell);
 
   // How to play.
-  const QRectF how(8, boardNote.bottom() + 3, 446, 300 - boardNote.bottom() - 5);
+  const QRectF how(8, boardNote.bottom() + 8, 446, 300 - boardNote.bottom() - 10);
   p.setFont(font(12));
   p.setPen(Qt::black);
   p.drawText(how, Qt::TextWordWrap,

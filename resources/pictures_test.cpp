@@ -100,6 +100,8 @@ TEST(Pictures, WindowIconComesFromTheIconPicture) {
 }  // namespace kesta
 
 int main(int argc, char* argv[]) {
+  // Nothing here needs a screen; test discovery runs without the test's environment.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
