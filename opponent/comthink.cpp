@@ -27,7 +27,9 @@ void pairScan(GameState& s, int16 e1, int16 e2) noexcept {
     for (int j = 0; j < 3 && s.ComChoice == NoCell; ++j) {
       if (!isCell(e1) || e1 != line[static_cast<std::size_t>(j)]) continue;
       for (int k = 0; k < 3; ++k) {
-        if (isCell(e2) && e2 == line[static_cast<std::size_t>(k)]) {
+        // j == k only if both entries name one cell, which no position allows; it
+        // has no third position.
+        if (j != k && isCell(e2) && e2 == line[static_cast<std::size_t>(k)]) {
           s.ComChoice = line[static_cast<std::size_t>(stages::thirdPosition(j, k))];
         }
       }
