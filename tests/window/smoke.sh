@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The built program on a virtual X server: find its window by the caption, start
+# a game and play one cell with the mouse, check the pieces in a screenshot, then
+# quit through "やめる" and see the process end.
+set -euo pipefail
+
+bin=${1:?usage: smoke.sh path/to/kesta-ox}
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+  if [[ -n "$app_pid" ]] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [[ -n "$xvfb_pid" ]]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "smoke: $*" >&2
+  exit 1
+}
+
+# Without any display the program says so in one line instead of crashing.
+set +e
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" 2>"$work/nodisplay.err"
+status=$?
+set -e
+[[ $status -eq 1 ]] || fail "without a display the exit status was $status, not 1"
+grep -q '^kesta-ox: no display found' "$work/nodisplay.err" || fail "no one-line message without a display"
+
+# -displayfd lets the server choose a free display number.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb chose no display"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$bin" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+win=$(timeout 20 xdotool search --sync --name "Kesta OX" | head -n1) || fail "no window with the caption"
+[[ -n "$win" ]] || fail "no window with the caption"
+xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y, WIDTH, HEIGHT
+[[ "$WIDTH" -eq 458 && "$HEIGHT" -eq 317 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 458x317"
+
+# Places in window pixels (15 twips a pixel). A piece picture of cell c stands at
+# 4 + 88 * column, 4 + 88 * row inside a one-pixel border; its sample point
+# (40, 40) is red on the red disc and yellow on the yellow cross.
+click_at() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+}
+
+shot=0
+screenshot() {
+  shot=$((shot + 1))
+  sleep 0.5
+  import -window root "$work/shot$shot.png"
+}
+
+pixel() {  # x y in window pixels, of the last screenshot -> "r,g,b"
+  convert "$work/shot$shot.png" -crop "1x1+$((X + $1))+$((Y + $2))" -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+cell_pixel() { pixel $((5 + 88 * ($1 % 3) + 40)) $((5 + 88 * ($1 / 3) + 40)); }
+
+count_cells() {  # colour -> number of cells whose sample point has it
+  local n=0
+  for c in 0 1 2 3 4 5 6 7 8; do
+    [[ "$(cell_pixel "$c")" == "$1" ]] && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+red=255,0,0
+yellow=255,255,0
+
+screenshot
+[[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows through the settings panel"
+
+click_at 384 40  # "開始": the computer plays the first side and moves at once
+screenshot
+[[ "$(count_cells $red)" -eq 1 ]] || fail "after start $(count_cells $red) red discs, not 1"
+[[ "$(count_cells $yellow)" -eq 0 ]] || fail "a yellow cross before any click"
+
+empty=""
+for c in 0 1 2 3 4 5 6 7 8; do
+  if [[ "$(cell_pixel "$c")" != "$red" ]]; then empty=$c; break; fi
+done
+[[ "$(pixel $((5 + 88 * (empty % 3) + 10)) $((5 + 88 * (empty / 3) + 40)))" == "0,64,128" ]] ||
+  fail "cell $empty does not show the empty-cell picture"
+click_at $((45 + 88 * (empty % 3))) $((45 + 88 * (empty / 3)))
+screenshot
+[[ "$(cell_pixel "$empty")" == "$yellow" ]] || fail "no yellow cross on cell $empty: $(cell_pixel "$empty")"
+[[ "$(count_cells $red)" -eq 2 ]] || fail "the computer did not answer: $(count_cells $red) red discs"
+
+click_at 372 252  # "やめる" beside the board
+for _ in $(seq 50); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after やめる"; fi
+set +e
+wait "$app_pid"
+status=$?
+set -e
+app_pid=""
+[[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/app.log")"
+echo "smoke: window found, one move played and seen, quit in time"
