@@ -93,7 +93,7 @@ void BM_PlayCellWithReply(benchmark::State& state) {
   };
   const std::vector<Turn> turns{
       {b.after({8, 4, 3, 7}), 1},
-      {b.after({0, 4, 8, 2, 6, 3}), 7},
+      {b.after({0, 4, 8, 2, 6, 3}), 5},
       {b.after({4, 0, 1, 7}), 5},
   };
   std::size_t i = 0;
