@@ -1,5 +1,6 @@
 // The two sides' cell frames.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct FrameCase {
   int16 focusFirstAfter;
   int16 focusSecondAfter;
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class FrameTest : public GameTest, public ::testing::WithParamInterface<FrameCase> {};
 

@@ -1,5 +1,6 @@
 // New game and the three buttons that start one.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ struct OpeningCase {
   float cellDraw;
   int cell;
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const OpeningCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ComputerOpensTest : public NewGameTest, public ::testing::WithParamInterface<OpeningCase> {};
 

@@ -1,5 +1,6 @@
 // Turning a click into placements, with the computer's replies inside the click.
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,6 +68,11 @@ struct ReplyCase {
   int16 winner;            // 0: the game goes on
   std::vector<float> draws;
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ComputerReplyTest : public PlayCellTest, public ::testing::WithParamInterface<ReplyCase> {};
 

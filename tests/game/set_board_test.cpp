@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct LineCase {
   std::vector<int> moves;
   int16 winner;  // 0: the game goes on
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const LineCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class LineTest : public GameTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -171,6 +177,11 @@ struct NinthCase {
   std::string comment;
   int16 firstWins;
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const NinthCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class NinthMoveTest : public GameTest, public ::testing::WithParamInterface<NinthCase> {};
 
@@ -278,6 +289,11 @@ struct SaturationCase {
   int16 before;
   int16 after;
 };
+
+// Short names in test listings instead of the raw bytes.
+void PrintTo(const SaturationCase& c, std::ostream* os) {
+  *os << "side " << c.side << " from " << c.before;
+}
 
 class WinCountTest : public GameTest, public ::testing::WithParamInterface<SaturationCase> {};
 
