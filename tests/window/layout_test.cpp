@@ -1,6 +1,8 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "window_fixture.h"
 
@@ -64,7 +66,7 @@ TEST_F(Layout, LayersCoverWhatLiesBeneath) {
 }
 
 TEST_F(Layout, FontsOfTheBoxes) {
-  EXPECT_EQ(QFontInfo(widget(at(Name::Text7))->font()).family(), "IPAGothic");
+  EXPECT_EQ(QFontInfo(widget(at(Name::Text7))->font()).family(), "IPAPGothic");
   EXPECT_EQ(QFontInfo(widget(at(Name::Text5, 3))->font()).family(), "Liberation Sans Narrow");
   const QFont link = widget(at(Name::LblHTTP, 1))->font();
   EXPECT_EQ(QFontInfo(link).family(), "Liberation Sans");
@@ -86,6 +88,50 @@ TEST_F(Layout, EveryTextFitsItsBox) {
     if (text.empty()) continue;
     const int needed = w->fontMetrics().horizontalAdvance(QString::fromUtf8(text.c_str()));
     EXPECT_LE(needed, w->width()) << text;
+  }
+}
+
+// The room for text inside a text box, as QLineEdit lays it out.
+int textRoom(QLineEdit* edit) {
+  QStyleOptionFrame option;
+  option.initFrom(edit);
+  option.rect = edit->rect();
+  option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+  const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+  const QMargins margins = edit->textMargins();
+  constexpr int kInnerMargin = 2;  // QLineEdit's own, on each side
+  return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+}
+
+TEST_F(Layout, LongestTextsFitTheirLines) {
+  struct Case {
+    Id box;
+    const char* text;
+  };
+  const Case cases[] = {
+      {at(Name::Text7), "人対人にすると、「先手」と「レベル」は設定できなくなります。"},
+      {at(Name::Text7), "駒を置いた順序を表示すると、とても簡単になります。"},
+      {at(Name::Text7), "「上級」＋画面下部に思考パターンが表示されます。"},
+      {at(Name::Text8), "次のゲームを選んでください"},
+      {at(Name::Text8), "クリック又は<Enter>を押す。"},
+      {at(Name::Text6), "わかってるじゃん！"},
+      {at(Name::Text6), "次はがんばってね！"},
+      {at(Name::Text6), "Man 2 win!"},
+      {at(Name::Text1), "解析"},
+      {at(Name::Text9), "Kesta"},
+      {at(Name::Text5, 16), "99"},
+      {at(Name::Text3, 0), "999"},
+  };
+  for (const Case& c : cases) {
+    controls().setText(c.box, c.text);
+    auto* edit = qobject_cast<QLineEdit*>(widget(c.box));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit)) << c.text;
+  }
+  for (const ControlSpec& spec : layout()) {
+    if (spec.kind != Kind::OptionButton) continue;
+    EXPECT_LE(widget(spec.id)->sizeHint().width(), widget(spec.id)->width()) << spec.caption;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -44,6 +45,30 @@ constexpr std::array kForeRoles{QPalette::WindowText, QPalette::Text, QPalette::
   }
 }
 
+// A frame with its caption set into the top edge.
+class FrameBox final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, top, -1, -1);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(edge.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(edge.adjusted(1, 1, 0, 0));
+    if (title().isEmpty()) return;
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, title());
+  }
+};
+
 void setRoleColour(QWidget* widget, QPalette::ColorRole role, Colour colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, toQColor(colour, palette));
@@ -57,6 +82,8 @@ BoardForm::BoardForm(Controls& controls, std::function<void()> unload, QWidget* 
   setWindowTitle(qText(kCaption));
   setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
   setWindowIcon(kesta::windowIcon());
+  // Show the focus marks always: the focus is often moved by the program itself.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   build();
   controls_.setObserver(this);
 }
@@ -110,6 +137,8 @@ QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
     }
     case Kind::TextBox: {
       auto* edit = new QLineEdit(container);
+      // One pixel more of the narrow boxes for text, as the classic edit box has.
+      edit->setTextMargins(-1, 0, -1, 0);
       edit->setFocusPolicy(Qt::ClickFocus);
       const Id id = spec.id;
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
@@ -132,7 +161,7 @@ QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
       w = option;
       break;
     }
-    case Kind::Frame: w = new QGroupBox(container); break;
+    case Kind::Frame: w = new FrameBox(container); break;
     case Kind::CommandButton:
     case Kind::Form:
     default: w = new QPushButton(container); break;
@@ -172,7 +201,10 @@ void BoardForm::push(Id id, Prop prop) {
       const QString text = qText(controls_.text(id));
       if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         // The user's own typing comes back here; leave the cursor where it is.
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+          edit->setText(text);
+          edit->setCursorPosition(0);  // a written box shows the start of its text
+        }
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
       } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

@@ -17,8 +17,11 @@ namespace {
 
 }  // namespace
 
+// The proportional face of IPA Gothic: the monospaced one is too wide for the
+// longest hints (the opponent frame's hint needs 330 pixels of the panel line's
+// 297 at 11 pixels) where the proportional one fits every text.
 QFont windowFont() {
-  return fontOf("IPAGothic", 9.0);
+  return fontOf("IPAPGothic", 8.25);
 }
 
 QFont fontFor(Font font, bool underline) {
