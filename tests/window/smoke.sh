@@ -29,6 +29,15 @@ set -e
 [[ $status -eq 1 ]] || fail "without a display the exit status was $status, not 1"
 grep -q '^kesta-ox: no display found' "$work/nodisplay.err" || fail "no one-line message without a display"
 
+# A display that is named but not there: one line and exit 1, not Qt's abort.
+set +e
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9973 "$bin" 2>"$work/baddisplay.err"
+status=$?
+set -e
+[[ $status -eq 1 ]] || fail "with a missing display the exit status was $status, not 1"
+[[ $(wc -l <"$work/baddisplay.err") -eq 1 ]] && grep -q '^kesta-ox: cannot open the display :9973$' "$work/baddisplay.err" ||
+  fail "with a missing display: $(cat "$work/baddisplay.err")"
+
 # -displayfd lets the server choose a free display number.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

@@ -1,11 +1,27 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/random.h"
 #include "window/qt/fonts.h"
 #include "window/qt/program.h"
 #include "window/qt/qt_shell.h"
+
+namespace {
+
+// While the platform starts, Qt's own lines are held back: when no display can be
+// opened it prints several and then aborts; the user gets one line and exit 1.
+void duringStartup(QtMsgType type, const QMessageLogContext& /*context*/,
+                   const QString& /*message*/) {
+  if (type != QtFatalMsg) return;
+  const QByteArray display = qgetenv("DISPLAY");
+  std::fprintf(stderr, "kesta-ox: cannot open the display%s%s\n", display.isEmpty() ? "" : " ",
+               display.constData());
+  std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Without a display Qt would abort with a long message; say it in one line.
@@ -14,7 +30,9 @@ int main(int argc, char* argv[]) {
     std::fputs("kesta-ox: no display found (set DISPLAY to run the game window)\n", stderr);
     return 1;
   }
+  qInstallMessageHandler(duringStartup);
   QApplication app(argc, argv);
+  qInstallMessageHandler(nullptr);
   kesta::useWindowFont();
   kesta::ClockRandom random;
   kesta::QtShell shell;
