@@ -272,7 +272,9 @@ bool BoardForm::mouseEvent(Id id, QWidget* target, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       // Buttons show themselves pressed and text boxes place the cursor; nothing
-      // else of Qt's own handling may act.
+      // else of Qt's own handling may act. Qt gives a text box its focus as any
+      // button goes down, so the model's focus goes along at once.
+      if (edit) controls_.userClick(id);
       return !(edit || button != nullptr);
     case QEvent::MouseButtonRelease: {
       const bool inside =
