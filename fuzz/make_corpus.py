@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of kesta_fuzz: short sessions and whole games.
+
+Each event is two bytes, an opcode and its argument (see session.h); draws of the
+random source are taken from the end of the file.
+"""
+import os
+import random
+import sys
+
+OPTION, BUTTON, HELP, CELL, CHAR, KEY, MOUSE, PLAY, FOCUS, EDIT, LINK, QUIT = range(12)
+# option indices
+KESTA, CLASSIC, VS_COM, TWO, COM_FIRST, MAN_FIRST = 0, 1, 2, 3, 4, 5
+LEVEL = [6, 7, 8, 9]
+ORDER_OFF, ORDER_ON = 10, 11
+START0, RESET, MAIN = 0, 1, 2
+TAB, BACKTAB, LEFT, RIGHT, UP, DOWN = range(6)
+
+
+def ev(op, arg=0):
+    return bytes([op, arg])
+
+
+def settings(kind, opponent, level, order):
+    out = b""
+    out += ev(OPTION, KESTA if kind == 0 else CLASSIC)
+    if opponent == 0:
+        out += ev(OPTION, TWO)
+    else:
+        out += ev(OPTION, VS_COM)
+        out += ev(OPTION, COM_FIRST if opponent == 1 else MAN_FIRST)
+        out += ev(OPTION, LEVEL[level - 1])
+    if kind == 0:
+        out += ev(OPTION, ORDER_ON if order else ORDER_OFF)
+    return out
+
+
+def clicks(cells):
+    return b"".join(ev(CELL, c) for c in cells)
+
+
+def keyboard_game(rng, n):
+    # Tab over the board and press Enter now and then.
+    out = b""
+    for _ in range(n):
+        out += ev(KEY, rng.choice([TAB, BACKTAB]))
+        out += ev(CHAR, 0 if rng.random() < 0.5 else 2 * rng.randrange(1, 60))
+    return out
+
+
+def main(folder):
+    rng = random.Random(1102)
+    os.makedirs(folder, exist_ok=True)
+    seeds = {}
+    combos = [
+        (0, 1, 1, 0), (0, 1, 2, 1), (0, 1, 3, 0), (0, 1, 4, 1),
+        (0, 2, 1, 1), (0, 2, 2, 0), (0, 2, 3, 1), (0, 2, 4, 0),
+        (0, 0, 1, 1), (1, 1, 1, 0), (1, 1, 3, 0), (1, 2, 1, 0),
+        (1, 2, 3, 0), (1, 0, 1, 0),
+    ]
+    for kind, opponent, level, order in combos:
+        name = f"game-k{kind}-c{opponent}-l{level}-o{order}"
+        order_cells = list(range(9))
+        rng.shuffle(order_cells)
+        cells = order_cells * (4 if kind == 0 else 1)
+        body = settings(kind, opponent, level, order) + ev(BUTTON, START0) + clicks(cells)
+        body += ev(BUTTON, MAIN) + clicks(reversed(order_cells))
+        tail = bytes(rng.randrange(256) for _ in range(24))
+        seeds[name] = body + tail
+    for kind, opponent, level, order in combos[::3]:
+        name = f"keys-k{kind}-c{opponent}-l{level}-o{order}"
+        body = settings(kind, opponent, level, order) + ev(BUTTON, START0)
+        body += keyboard_game(rng, 40)
+        seeds[name] = body + bytes(rng.randrange(256) for _ in range(16))
+    # The panel on its own: every option, arrows and Tab, help and back.
+    panel = b""
+    for i in range(12):
+        panel += ev(OPTION, i) + ev(MOUSE, rng.randrange(256))
+    panel += b"".join(ev(KEY, k) for k in (TAB, RIGHT, DOWN, LEFT, UP, BACKTAB) * 3)
+    panel += ev(HELP, 0) + ev(KEY, TAB) + ev(HELP, 1) + ev(BUTTON, START0)
+    seeds["panel"] = panel
+    seeds["two-people-then-classic"] = (
+        ev(OPTION, LEVEL[2]) + ev(OPTION, TWO) + ev(OPTION, CLASSIC) + ev(OPTION, KESTA)
+        + ev(OPTION, VS_COM) + ev(BUTTON, START0) + clicks([4, 0, 8, 2, 6]))
+    # Change settings in the middle of a game; Enter under the panel; start again.
+    seeds["reset-midgame"] = (
+        ev(BUTTON, START0) + clicks([4, 0, 8]) + ev(BUTTON, RESET) + ev(CHAR, 0)
+        + ev(OPTION, CLASSIC) + ev(BUTTON, START0) + clicks([4, 1, 0, 3, 8]))
+    # Mouse all over the board, frames and focus; then the link and a name edit.
+    mouse = ev(OPTION, MAN_FIRST) + ev(BUTTON, START0)
+    for _ in range(40):
+        mouse += ev(MOUSE, rng.randrange(256)) + ev(FOCUS, rng.randrange(256))
+        mouse += ev(PLAY, rng.randrange(27))
+    mouse += ev(LINK) + ev(EDIT, 0) + ev(EDIT, 3) + clicks(range(9))
+    seeds["mouse"] = mouse
+    for way in range(4):
+        seeds[f"quit-{way}"] = (
+            ev(BUTTON, START0) + clicks([0, 4, 8]) + ev(QUIT, way) + clicks(range(9))
+            + ev(BUTTON, MAIN))
+    # A long vanishing game at the analysis level, the computer second.
+    long_cells = [rng.randrange(9) for _ in range(300)]
+    seeds["long-analysis"] = (settings(0, 2, 4, 1) + ev(BUTTON, START0) + clicks(long_cells)
+                              + bytes(rng.randrange(256) for _ in range(64)))
+    # Plain random sessions.
+    for n in range(8):
+        seeds[f"random-{n}"] = ev(BUTTON, START0) + bytes(
+            rng.randrange(256) for _ in range(rng.randrange(20, 400)))
+    for name, data in sorted(seeds.items()):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    print(f"{len(seeds)} seeds in {folder}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus"))
