@@ -15,6 +15,9 @@ LEVEL = [6, 7, 8, 9]
 ORDER_OFF, ORDER_ON = 10, 11
 START0, RESET, MAIN = 0, 1, 2
 TAB, BACKTAB, LEFT, RIGHT, UP, DOWN = range(6)
+# Circles(0) is control number 16 of the layout, counted from the window (mouse
+# moves and focus moves take the control's number).
+CIRCLES_FIRST = 16
 
 
 def ev(op, arg=0):
@@ -40,12 +43,20 @@ def clicks(cells):
 
 
 def keyboard_game(rng, n):
-    # Tab over the board and press Enter now and then.
+    # The pointer brings the focus to a cell, Enter plays it; Tab and other keys
+    # in between (Enter only ever on a cell, so no quit button is pressed).
     out = b""
     for _ in range(n):
+        out += ev(MOUSE, CIRCLES_FIRST + rng.randrange(27))
+        out += ev(CHAR, 0)
         out += ev(KEY, rng.choice([TAB, BACKTAB]))
-        out += ev(CHAR, 0 if rng.random() < 0.5 else 2 * rng.randrange(1, 60))
+        out += ev(CHAR, 4 * rng.randrange(1, 60) + 2)  # neither Enter nor Space
     return out
+
+
+def draws(rng, n=96):
+    # Taken from the end of the input by the computer's random fallback.
+    return bytes(rng.randrange(256) for _ in range(n))
 
 
 def main(folder):
@@ -65,46 +76,49 @@ def main(folder):
         cells = order_cells * (4 if kind == 0 else 1)
         body = settings(kind, opponent, level, order) + ev(BUTTON, START0) + clicks(cells)
         body += ev(BUTTON, MAIN) + clicks(reversed(order_cells))
-        tail = bytes(rng.randrange(256) for _ in range(24))
-        seeds[name] = body + tail
+        seeds[name] = body + draws(rng)
     for kind, opponent, level, order in combos[::3]:
         name = f"keys-k{kind}-c{opponent}-l{level}-o{order}"
         body = settings(kind, opponent, level, order) + ev(BUTTON, START0)
         body += keyboard_game(rng, 40)
-        seeds[name] = body + bytes(rng.randrange(256) for _ in range(16))
+        seeds[name] = body + draws(rng)
     # The panel on its own: every option, arrows and Tab, help and back.
     panel = b""
     for i in range(12):
         panel += ev(OPTION, i) + ev(MOUSE, rng.randrange(256))
     panel += b"".join(ev(KEY, k) for k in (TAB, RIGHT, DOWN, LEFT, UP, BACKTAB) * 3)
     panel += ev(HELP, 0) + ev(KEY, TAB) + ev(HELP, 1) + ev(BUTTON, START0)
-    seeds["panel"] = panel
+    seeds["panel"] = panel + draws(rng)
     seeds["two-people-then-classic"] = (
         ev(OPTION, LEVEL[2]) + ev(OPTION, TWO) + ev(OPTION, CLASSIC) + ev(OPTION, KESTA)
-        + ev(OPTION, VS_COM) + ev(BUTTON, START0) + clicks([4, 0, 8, 2, 6]))
+        + ev(OPTION, VS_COM) + ev(BUTTON, START0) + clicks([4, 0, 8, 2, 6]) + draws(rng))
     # Change settings in the middle of a game; Enter under the panel; start again.
     seeds["reset-midgame"] = (
         ev(BUTTON, START0) + clicks([4, 0, 8]) + ev(BUTTON, RESET) + ev(CHAR, 0)
-        + ev(OPTION, CLASSIC) + ev(BUTTON, START0) + clicks([4, 1, 0, 3, 8]))
+        + ev(OPTION, CLASSIC) + ev(BUTTON, START0) + clicks([4, 1, 0, 3, 8]) + draws(rng))
     # Mouse all over the board, frames and focus; then the link and a name edit.
     mouse = ev(OPTION, MAN_FIRST) + ev(BUTTON, START0)
     for _ in range(40):
         mouse += ev(MOUSE, rng.randrange(256)) + ev(FOCUS, rng.randrange(256))
         mouse += ev(PLAY, rng.randrange(27))
     mouse += ev(LINK) + ev(EDIT, 0) + ev(EDIT, 3) + clicks(range(9))
-    seeds["mouse"] = mouse
+    seeds["mouse"] = mouse + draws(rng)
     for way in range(4):
         seeds[f"quit-{way}"] = (
             ev(BUTTON, START0) + clicks([0, 4, 8]) + ev(QUIT, way) + clicks(range(9))
-            + ev(BUTTON, MAIN))
-    # A long vanishing game at the analysis level, the computer second.
+            + ev(BUTTON, MAIN) + draws(rng))
+    # Long vanishing games: two people at random, and the computer second at the
+    # analysis level with new games now and then.
     long_cells = [rng.randrange(9) for _ in range(300)]
-    seeds["long-analysis"] = (settings(0, 2, 4, 1) + ev(BUTTON, START0) + clicks(long_cells)
-                              + bytes(rng.randrange(256) for _ in range(64)))
+    for name, opponent, level in (("long-two-people", 0, 1), ("long-analysis", 2, 4)):
+        body = settings(0, opponent, level, 1) + ev(BUTTON, START0)
+        for k in range(0, 300, 25):
+            body += clicks(long_cells[k:k + 25]) + ev(BUTTON, MAIN)
+        seeds[name] = body + draws(rng, 256)
     # Plain random sessions.
     for n in range(8):
         seeds[f"random-{n}"] = ev(BUTTON, START0) + bytes(
-            rng.randrange(256) for _ in range(rng.randrange(20, 400)))
+            rng.randrange(256) for _ in range(rng.randrange(20, 400))) + draws(rng)
     for name, data in sorted(seeds.items()):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
