@@ -39,6 +39,7 @@ Controls::Controls(const std::vector<ControlSpec>& specs) {
     st.visible = s.visible;
     st.tabStop = s.tabStop;
     st.backColor = s.backColor.value_or(kButtonFace);
+    st.stack = controls_.size();
     controls_.push_back(std::move(st));
   }
   // Kept sorted by id so that every lookup is a binary search: the game writes
@@ -140,6 +141,23 @@ bool Controls::usable(Id id) const {
   }
 }
 
+bool Controls::covered(Id id) const {
+  for (;;) {
+    const State& s = at(id);
+    if (s.spec.container == id) return false;
+    const ControlSpec& a = s.spec;
+    for (const State& o : controls_) {
+      const ControlSpec& b = o.spec;
+      if (!(b.container == a.container) || o.stack <= s.stack || !shown(b.id)) continue;
+      if (b.left <= a.left && b.top <= a.top && b.left + b.width >= a.left + a.width &&
+          b.top + b.height >= a.top + a.height) {
+        return true;
+      }
+    }
+    id = s.spec.container;
+  }
+}
+
 void Controls::setFocus(Id id) {
   if (ended_ || focus_ == id) return;
   const State& target = at(id);
@@ -217,7 +235,8 @@ void Controls::userKey(Key key) {
     // An option group is one stop, entered at its selected option (at its first
     // usable option while none of the group is selected).
     const auto qualifies = [&](const Id& id) {
-      if (!exists(id) || !tabStop(id) || !usable(id)) return false;
+      // What a panel covers (the help picture lies over the settings) is out of reach.
+      if (!exists(id) || !tabStop(id) || !usable(id) || covered(id)) return false;
       if (spec(id).kind != Kind::OptionButton) return true;
       if (selected(id)) return true;
       for (const Id& other : order) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,13 +66,16 @@ class Controls final : public Form {
 
   [[nodiscard]] bool exists(Id id) const noexcept;
   [[nodiscard]] const ControlSpec& spec(Id id) const;
-  [[nodiscard]] bool visible(Id id) const;    // its own flag
-  [[nodiscard]] bool enabled(Id id) const;    // its own flag
-  [[nodiscard]] bool shown(Id id) const;      // visible, and every container too
-  [[nodiscard]] bool usable(Id id) const;     // enabled, and every container too
+  [[nodiscard]] bool visible(Id id) const;  // its own flag
+  [[nodiscard]] bool enabled(Id id) const;  // its own flag
+  [[nodiscard]] bool shown(Id id) const;    // visible, and every container too
+  [[nodiscard]] bool usable(Id id) const;   // enabled, and every container too
+  // A shown control listed above it (or above one of its containers) in the same
+  // container holds its whole rectangle: the user can neither see nor reach it.
+  [[nodiscard]] bool covered(Id id) const;
   [[nodiscard]] bool tabStop(Id id) const;
   [[nodiscard]] Colour backColor(Id id) const;
-  [[nodiscard]] bool selected(Id id) const;   // option buttons
+  [[nodiscard]] bool selected(Id id) const;  // option buttons
   [[nodiscard]] std::optional<Id> focus() const noexcept { return focus_; }
 
   // Input as the user gives it. Nothing runs once end() was called.
@@ -98,6 +102,7 @@ class Controls final : public Form {
     bool tabStop = false;
     Colour backColor = kButtonFace;
     bool selected = false;
+    std::size_t stack = 0;  // place in the layout: later lies above earlier
   };
 
   [[nodiscard]] State& at(Id id);

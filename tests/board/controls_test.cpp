@@ -212,6 +212,29 @@ TEST_F(ControlsTest, TabFollowsSwitchedStopsAndSkipsBlockedGroups) {
                                       "Helpcommand(0)"}));
 }
 
+// Tab must not reach what a shown panel lies over: under the help picture the
+// settings would change unseen, and a game could start behind it.
+TEST_F(ControlsTest, TabPassesOverWhatAShownPanelCovers) {
+  selectDefaults();
+  c.setTabStop(id(Name::Command1), true);
+  c.setVisible(id(Name::Picture3), true);
+  EXPECT_TRUE(c.covered(id(Name::Option5, 0)));
+  EXPECT_TRUE(c.covered(id(Name::start0)));
+  EXPECT_FALSE(c.covered(id(Name::Command1)));
+  c.setFocus(id(Name::Command1));
+  EXPECT_EQ(tabWalk(Key::Tab, 2), (std::vector<std::string>{"Command1(0)", "Command1(0)"}));
+  EXPECT_EQ(tabWalk(Key::BackTab, 1), (std::vector<std::string>{"Command1(0)"}));
+
+  c.setVisible(id(Name::Picture3), false);
+  EXPECT_FALSE(c.covered(id(Name::Option5, 0)));
+  EXPECT_EQ(tabWalk(Key::Tab, 1), (std::vector<std::string>{"Option5(0)"}));
+  // The panel covers the board; a piece picture lies over its square, not under it.
+  EXPECT_TRUE(c.covered(id(Name::Picture4, 4)));
+  c.setVisible(id(Name::Picture1), false);
+  EXPECT_FALSE(c.covered(id(Name::Picture4, 4)));
+  EXPECT_FALSE(c.covered(id(Name::Circles, 4)));
+}
+
 TEST_F(ControlsTest, TabWithNothingToVisitKeepsTheFocus) {
   c.setVisible(id(Name::Picture1), false);
   c.setFocus(id(Name::Text6));

@@ -116,10 +116,12 @@ TEST_F(FoundByMonkey, HelpKeepsTheCoveredPanelOutOfReach) {
     ASSERT_TRUE(focus);
     EXPECT_NE(program.controls().spec(*focus).container, at(Name::Picture1))
         << "Tab " << i + 1 << " put the focus on " << describe(focus) << " under the help";
-    key(Qt::Key_Right);   // would choose another option of a focused group
-    key(Qt::Key_Return);  // would press a focused button
-    if (!program.controls().visible(at(Name::Picture1))) break;
+    key(Qt::Key_Right);  // would choose another option of a focused group
+    // Return on "戻る" leaves the help, which is its job; on a covered button it
+    // would press that button.
+    if (!(program.controls().focus() == at(Name::Command1))) key(Qt::Key_Return);
   }
+  EXPECT_TRUE(program.controls().visible(at(Name::Picture3)));
   EXPECT_TRUE(program.controls().visible(at(Name::Picture1))) << "a game started under the help";
   const GameState& after = program.board().game().state();
   EXPECT_EQ(after.GameKind, before.GameKind);

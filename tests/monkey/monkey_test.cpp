@@ -268,14 +268,6 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
       if (roll < c.weight) {
         const bool activates =
             c.key == Qt::Key_Return || c.key == Qt::Key_Enter || c.key == Qt::Key_Space;
-        // With the help open, Tab reaches the options and buttons of the panel it
-        // covers (FoundByMonkey.HelpKeepsTheCoveredPanelOutOfReach); the run keeps
-        // Tab away from there so that it goes on past that known fault.
-        const bool tab = c.key == Qt::Key_Tab || c.key == Qt::Key_Backtab;
-        if (tab && controls().visible(at(Name::Picture3))) {
-          note(std::string(c.name) + " skipped with the help open");
-          return;
-        }
         if (activates && controls().focus() && isQuit(*controls().focus())) {
           note(std::string(c.name) + " skipped on a quit button");
           return;
