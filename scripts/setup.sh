@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(xvfb xauth xdotool imagemagick clang libclang-rt-14-dev)
+  packages+=(xvfb xauth xdotool x11-utils imagemagick time clang libclang-rt-14-dev)
 fi
 
 missing=()
