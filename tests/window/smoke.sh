@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The built program on a virtual X server: find its window by the caption, start
 # a game and play one cell with the mouse, check the pieces in a screenshot, then
-# quit through "やめる" and see the process end.
+# quit through "やめる" and see the process end; start it again, open and leave the
+# help, and quit by closing the window.
 set -euo pipefail
 
-bin=${1:?usage: smoke.sh path/to/kesta-ox}
+bin=${1:?usage: smoke.sh path/to/kesta-ox path/to/close_window}
+close_window=${2:?usage: smoke.sh path/to/kesta-ox path/to/close_window}
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
@@ -20,6 +22,10 @@ fail() {
   echo "smoke: $*" >&2
   exit 1
 }
+
+for tool in Xvfb xdotool import convert; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh --tests installs it)"
+done
 
 # Without any display the program says so in one line instead of crashing.
 set +e
@@ -52,14 +58,31 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-"$bin" >"$work/app.log" 2>&1 &
-app_pid=$!
+start_app() {
+  "$bin" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  win=$(timeout 20 xdotool search --sync --name "Kesta OX" | head -n1) || fail "no window with the caption"
+  [[ -n "$win" ]] || fail "no window with the caption"
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y, WIDTH, HEIGHT
+  [[ "$WIDTH" -eq 458 && "$HEIGHT" -eq 317 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 458x317"
+}
 
-win=$(timeout 20 xdotool search --sync --name "Kesta OX" | head -n1) || fail "no window with the caption"
-[[ -n "$win" ]] || fail "no window with the caption"
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-eval "$(xdotool getwindowgeometry --shell "$win")"  # X, Y, WIDTH, HEIGHT
-[[ "$WIDTH" -eq 458 && "$HEIGHT" -eq 317 ]] || fail "window is ${WIDTH}x${HEIGHT}, not 458x317"
+expect_exit() {  # what ended it -> the process ends in time with status 0
+  for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after $1"; fi
+  set +e
+  wait "$app_pid"
+  local status=$?
+  set -e
+  app_pid=""
+  [[ $status -eq 0 ]] || fail "exit status $status after $1: $(cat "$work/app.log")"
+}
+
+start_app
 
 # Places in window pixels (15 twips a pixel). A piece picture of cell c stands at
 # 4 + 88 * column, 4 + 88 * row inside a one-pixel border; its sample point
@@ -115,15 +138,18 @@ screenshot
 [[ "$(count_cells $red)" -eq 2 ]] || fail "the computer did not answer: $(count_cells $red) red discs"
 
 click_at 372 252  # "やめる" beside the board
-for _ in $(seq 50); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$app_pid" 2>/dev/null; then fail "the program still runs after やめる"; fi
-set +e
-wait "$app_pid"
-status=$?
-set -e
-app_pid=""
-[[ $status -eq 0 ]] || fail "exit status $status: $(cat "$work/app.log")"
-echo "smoke: window found, one move played and seen, quit in time"
+expect_exit "やめる"
+
+# The help picture lies over the panel until "戻る"; closing the window ends the program.
+start_app
+green=208,255,208  # the help picture's ground
+click_at 384 136   # "遊び方"
+screenshot
+[[ "$(pixel 300 150)" == "$green" ]] || fail "no help picture after 遊び方: $(pixel 300 150)"
+click_at 392 28    # "戻る"
+screenshot
+[[ "$(pixel 300 150)" != "$green" ]] || fail "the help picture stays after 戻る"
+[[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows after leaving the help"
+"$close_window" "$win" || fail "could not ask the window to close"
+expect_exit "closing the window"
+echo "smoke: window found, one move played and seen, quit in time; help opened and left, closed in time"
