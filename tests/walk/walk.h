@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,30 @@ class NullForm final : public Form {
   void setFocus(Id) override {}
 };
 
+// A form that keeps the texts and back colours the computer's routines write, in
+// flat arrays: the walks call those routines millions of times.
+class ScratchForm final : public Form {
+ public:
+  void setText(Id id, std::string_view text) override { texts_[slot(id)] = text; }
+  [[nodiscard]] std::string text(Id id) const override { return texts_[slot(id)]; }
+  void setVisible(Id, bool) override {}
+  void setEnabled(Id, bool) override {}
+  void setTabStop(Id, bool) override {}
+  void setBackColor(Id id, Colour colour) override { colours_[slot(id)] = colour; }
+  void setFocus(Id) override {}
+  [[nodiscard]] Colour backColor(Id id) const { return colours_[slot(id)]; }
+
+ private:
+  static constexpr std::size_t kIndices = 32;
+  static constexpr std::size_t kNames = static_cast<std::size_t>(Name::LblHTTP) + 1;
+  [[nodiscard]] static std::size_t slot(Id id) {
+    return static_cast<std::size_t>(id.name) * kIndices % (kNames * kIndices) +
+           static_cast<std::size_t>(id.index) % kIndices;
+  }
+  std::array<std::string, kNames * kIndices> texts_{};
+  std::array<Colour, kNames * kIndices> colours_{};
+};
+
 // Cell draws that visit the cells in turn from a chosen start, (k + 0.5) / 9 for
 // k = start, start + 1, ...; so running the fallback once from each start meets
 // every cell it could take. Comment draws come from the same sequence.
@@ -37,7 +63,8 @@ class CyclingRandom final : public Random {
   }
   void seedFromClock() override {}
   [[nodiscard]] float next() override {
-    ++draws_;
+    // Nine draws meet every cell; a fallback that goes on far longer never ends.
+    if (++draws_ > kMaxDraws) throw std::runtime_error("the random fallback found no cell");
     const int k = next_ % 9;
     ++next_;
     return (static_cast<float>(k) + 0.5F) / 9.0F;
@@ -45,6 +72,7 @@ class CyclingRandom final : public Random {
   [[nodiscard]] int draws() const noexcept { return draws_; }
 
  private:
+  static constexpr int kMaxDraws = 100;
   int next_ = 0;
   int draws_ = 0;
 };

@@ -18,7 +18,6 @@
 
 #include "game/game.h"
 #include "opponent/opponent.h"
-#include "window/controls.h"
 
 namespace kesta::walk {
 namespace {
@@ -50,19 +49,19 @@ constexpr Id kComment{Name::Text6, 0};
 }
 
 // The fields the move-choosing routines must leave alone.
-void expectUnchanged(const GameState& before, const GameState& after, const std::string& where) {
-  EXPECT_EQ(after.Board, before.Board) << where;
-  EXPECT_EQ(after.History, before.History) << where;
-  EXPECT_EQ(after.HistoryPos, before.HistoryPos) << where;
-  EXPECT_EQ(after.Turn, before.Turn) << where;
-  EXPECT_EQ(after.GameOver, before.GameOver) << where;
-  EXPECT_EQ(after.MoveCount, before.MoveCount) << where;
-  EXPECT_EQ(after.Lines, before.Lines) << where;
-  EXPECT_EQ(after.GameKind, before.GameKind) << where;
-  EXPECT_EQ(after.ComSide, before.ComSide) << where;
-  EXPECT_EQ(after.Level, before.Level) << where;
-  EXPECT_EQ(after.FirstWins, before.FirstWins) << where;
-  EXPECT_EQ(after.SecondWins, before.SecondWins) << where;
+void expectUnchanged(const GameState& before, const GameState& after) {
+  EXPECT_EQ(after.Board, before.Board) << describe(before);
+  EXPECT_EQ(after.History, before.History) << describe(before);
+  EXPECT_EQ(after.HistoryPos, before.HistoryPos) << describe(before);
+  EXPECT_EQ(after.Turn, before.Turn) << describe(before);
+  EXPECT_EQ(after.GameOver, before.GameOver) << describe(before);
+  EXPECT_EQ(after.MoveCount, before.MoveCount) << describe(before);
+  EXPECT_EQ(after.Lines, before.Lines) << describe(before);
+  EXPECT_EQ(after.GameKind, before.GameKind) << describe(before);
+  EXPECT_EQ(after.ComSide, before.ComSide) << describe(before);
+  EXPECT_EQ(after.Level, before.Level) << describe(before);
+  EXPECT_EQ(after.FirstWins, before.FirstWins) << describe(before);
+  EXPECT_EQ(after.SecondWins, before.SecondWins) << describe(before);
 }
 
 [[nodiscard]] std::set<int16> emptyCells(const GameState& s) {
@@ -76,8 +75,6 @@ void expectUnchanged(const GameState& before, const GameState& after, const std:
 // The computer's routine on a copy of a position, over a window model of its own.
 class Thinker {
  public:
-  Thinker() { controls_.setRecording(false); }
-
   struct Result {
     GameState after;
     std::string trace;  // the letters this call left in Text4
@@ -117,42 +114,42 @@ class Thinker {
       ComThink2(game_);
     }
     const GameState& s = game_.state();
-    const std::string where = describe(position);
+    const auto where = [&] { return describe(position); };
 
     // The choice: an empty cell, never the computer's leaving piece.
-    EXPECT_TRUE(s.MoveCell >= 0 && s.MoveCell < 9) << where;
+    EXPECT_TRUE(s.MoveCell >= 0 && s.MoveCell < 9) << where();
     if (requireEmpty && s.MoveCell >= 0 && s.MoveCell < 9) {
       EXPECT_EQ(position.Board[at(s.MoveCell)], 0)
-          << where << ": chose a taken cell " << s.MoveCell;
+          << where() << ": chose a taken cell " << s.MoveCell;
     }
     if (position.GameKind == 0) {
-      EXPECT_NE(s.MoveCell, position.History[at(position.HistoryPos)]) << where;
+      EXPECT_NE(s.MoveCell, position.History[at(position.HistoryPos)]) << where();
     }
-    EXPECT_EQ(s.ComChoice, s.MoveCell) << where;
-    expectUnchanged(position, s, where);
+    EXPECT_EQ(s.ComChoice, s.MoveCell) << where();
+    expectUnchanged(position, s);
 
     // The computer's frame moved to its cell, the other side's stayed.
     const int16 ownFocus = position.Turn == 1 ? s.FocusFirst : s.FocusSecond;
     const int16 otherFocus = position.Turn == 1 ? s.FocusSecond : s.FocusFirst;
-    EXPECT_EQ(ownFocus, s.MoveCell) << where;
-    EXPECT_EQ(otherFocus, theirs) << where;
+    EXPECT_EQ(ownFocus, s.MoveCell) << where();
+    EXPECT_EQ(otherFocus, theirs) << where();
     if (s.MoveCell >= 0 && s.MoveCell < 9) {
       EXPECT_EQ(controls_.backColor(Id{Name::Picture4, s.MoveCell}), frameColour(position.Turn))
-          << where;
+          << where();
     }
     if (theirs != NoCell) {
       EXPECT_EQ(controls_.backColor(Id{Name::Picture4, theirs}),
                 frameColour(static_cast<int16>(3 - position.Turn)))
-          << where;
+          << where();
     }
     if (mine != NoCell && mine != s.MoveCell) {
-      EXPECT_EQ(controls_.backColor(Id{Name::Picture4, mine}), kButtonFace) << where;
+      EXPECT_EQ(controls_.backColor(Id{Name::Picture4, mine}), kButtonFace) << where();
     }
     return Result{s, controls_.text(kTrace), controls_.text(kComment)};
   }
 
  private:
-  Controls controls_;
+  ScratchForm controls_;
   CyclingRandom random_;
   Game game_{controls_, random_};
 };
@@ -209,7 +206,7 @@ TEST(ClassicWalk, FindThirdCellIsTheFirstCompletingCellInLinesOrder) {
         EXPECT_EQ(s.ComChoice, expected.front()) << describe(position) << ", side " << side;
       }
       s.ComChoice = position.ComChoice;
-      expectUnchanged(position, s, describe(position));
+      expectUnchanged(position, s);
       EXPECT_EQ(s.ComPieces, position.ComPieces);
       EXPECT_EQ(s.ManPieces, position.ManPieces);
 
@@ -245,22 +242,22 @@ void checkClassicCall(Thinker& thinker, const GameState& position, int16 level, 
                       ClassicCounts& counts) {
   const Thinker::Result first = thinker.think(position, level, 0, inPlay);
   ++counts.calls;
-  const std::string where = describe(first.after);
-  EXPECT_FALSE(first.comment.empty() || first.comment == "(old)") << where;
+  const auto where = [&] { return describe(first.after); };
+  EXPECT_FALSE(first.comment.empty() || first.comment == "(old)") << where();
   static const std::set<std::string> kLetters{"", "A", "aB", "ab", "ab:r"};
-  EXPECT_TRUE(kLetters.count(first.trace) == 1) << where << ": trace " << first.trace;
+  EXPECT_TRUE(kLetters.count(first.trace) == 1) << where() << ": trace " << first.trace;
   if (level == 1) {
     // Beginner has no opening replies and no fourth-move defences.
-    EXPECT_NE(first.trace, "") << where;
-    EXPECT_NE(first.trace, "ab") << where;
+    EXPECT_NE(first.trace, "") << where();
+    EXPECT_NE(first.trace, "ab") << where();
   } else if (position.MoveCount == 0 || position.MoveCount == 1) {
-    EXPECT_EQ(first.trace, "") << where << ": the opening table answers the first moves";
+    EXPECT_EQ(first.trace, "") << where() << ": the opening table answers the first moves";
   }
   if (position.Board[at(first.after.MoveCell)] != 0) {
     // Only the fixed tables can name a taken cell, and only where the computer's
     // own earlier moves were not its own choices.
     ++counts.takenByTables;
-    EXPECT_TRUE(first.trace == "" || first.trace == "ab") << where << ": trace " << first.trace;
+    EXPECT_TRUE(first.trace == "" || first.trace == "ab") << where() << ": trace " << first.trace;
   }
   if (first.trace != "ab:r") return;
 
@@ -270,10 +267,10 @@ void checkClassicCall(Thinker& thinker, const GameState& position, int16 level, 
   for (int start = 1; start < 9; ++start) {
     const Thinker::Result other = thinker.think(position, level, start, inPlay);
     ++counts.calls;
-    EXPECT_EQ(other.trace, "ab:r") << where;
+    EXPECT_EQ(other.trace, "ab:r") << where();
     chosen.insert(other.after.MoveCell);
   }
-  EXPECT_EQ(chosen, emptyCells(position)) << where;
+  EXPECT_EQ(chosen, emptyCells(position)) << where();
 }
 
 // Every legal position, also those the computer would never let arise: the state
@@ -418,13 +415,13 @@ TEST_P(VanishingComputer, ChoosesAnEmptyCellNeverItsOldestAndChangesNoState) {
     const int start = static_cast<int>(position.MoveCount % 9);
     const Thinker::Result first = thinker.think(position, level, start);
     ++calls;
-    const std::string where = describe(first.after);
-    EXPECT_TRUE(allowed.count(first.trace) == 1) << where << ": trace " << first.trace;
+    const auto where = [&] { return describe(first.after); };
+    EXPECT_TRUE(allowed.count(first.trace) == 1) << where() << ": trace " << first.trace;
     if (level == 4) {
       const Thinker::Result three = advanced.think(position, 3, start);
-      EXPECT_EQ(three.after.MoveCell, first.after.MoveCell) << where;
-      EXPECT_EQ(three.trace, first.trace) << where;
-      EXPECT_EQ(three.comment, first.comment) << where;
+      EXPECT_EQ(three.after.MoveCell, first.after.MoveCell) << where();
+      EXPECT_EQ(three.trace, first.trace) << where();
+      EXPECT_EQ(three.comment, first.comment) << where();
     }
     if (first.trace.size() < 2 || first.trace.substr(first.trace.size() - 2) != ":r") return;
     ++fallbacks;
@@ -434,7 +431,7 @@ TEST_P(VanishingComputer, ChoosesAnEmptyCellNeverItsOldestAndChangesNoState) {
       ++calls;
       chosen.insert(other.after.MoveCell);
     }
-    EXPECT_EQ(chosen, emptyCells(position)) << where;
+    EXPECT_EQ(chosen, emptyCells(position)) << where();
   });
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime).count();
