@@ -167,9 +167,9 @@ class Mirror {
   };
 
   void load(const Controls& controls) {
-    for (const ControlSpec& spec : layout()) {
-      refresh(controls, spec.id);
-      at(spec.id).container = spec.container;
+    for (const ControlSpec& design : layout()) {
+      refresh(controls, design.id);
+      at(design.id).container = design.container;
     }
   }
   void refresh(const Controls& controls, Id i) {
@@ -258,7 +258,7 @@ class Session {
     controls_.setHandlers(&tap_);
     controls_.setObserver(&watch_);
     view_.load(controls_);
-    for (const ControlSpec& spec : layout()) all_.push_back(spec.id);
+    for (const ControlSpec& design : layout()) all_.push_back(design.id);
   }
   ~Session() {
     controls_.setObserver(nullptr);

@@ -34,7 +34,7 @@ Controls::Controls(const std::vector<ControlSpec>& specs) {
   controls_.reserve(specs.size());
   for (const ControlSpec& s : specs) {
     State st;
-    st.spec = s;
+    st.design = s;
     st.text = std::string(s.caption);
     st.visible = s.visible;
     st.tabStop = s.tabStop;
@@ -45,7 +45,7 @@ Controls::Controls(const std::vector<ControlSpec>& specs) {
   // Kept sorted by id so that every lookup is a binary search: the game writes
   // the window on every move, and long runs make millions of writes.
   std::stable_sort(controls_.begin(), controls_.end(),
-                   [](const State& a, const State& b) { return before(a.spec.id, b.spec.id); });
+                   [](const State& a, const State& b) { return before(a.design.id, b.design.id); });
 }
 
 Controls::State& Controls::at(Id id) {
@@ -53,20 +53,20 @@ Controls::State& Controls::at(Id id) {
 }
 
 const Controls::State& Controls::at(Id id) const {
-  const auto it =
-      std::lower_bound(controls_.begin(), controls_.end(), id,
-                       [](const State& s, const Id& wanted) { return before(s.spec.id, wanted); });
-  if (it == controls_.end() || !(it->spec.id == id)) {
+  const auto it = std::lower_bound(
+      controls_.begin(), controls_.end(), id,
+      [](const State& s, const Id& wanted) { return before(s.design.id, wanted); });
+  if (it == controls_.end() || !(it->design.id == id)) {
     throw std::out_of_range("no control " + describe(id));
   }
   return *it;
 }
 
 bool Controls::exists(Id id) const noexcept {
-  const auto it =
-      std::lower_bound(controls_.begin(), controls_.end(), id,
-                       [](const State& s, const Id& wanted) { return before(s.spec.id, wanted); });
-  return it != controls_.end() && it->spec.id == id;
+  const auto it = std::lower_bound(
+      controls_.begin(), controls_.end(), id,
+      [](const State& s, const Id& wanted) { return before(s.design.id, wanted); });
+  return it != controls_.end() && it->design.id == id;
 }
 
 void Controls::record(Id id, Prop prop, std::string text, std::int64_t value) {
@@ -103,8 +103,8 @@ void Controls::setBackColor(Id id, Colour colour) {
   record(id, Prop::BackColor, {}, static_cast<std::int64_t>(colour));
 }
 
-const ControlSpec& Controls::spec(Id id) const {
-  return at(id).spec;
+const ControlSpec& Controls::design(Id id) const {
+  return at(id).design;
 }
 bool Controls::visible(Id id) const {
   return at(id).visible;
@@ -126,8 +126,8 @@ bool Controls::shown(Id id) const {
   for (;;) {
     const State& s = at(id);
     if (!s.visible) return false;
-    if (s.spec.container == id) return true;  // the window is its own container
-    id = s.spec.container;
+    if (s.design.container == id) return true;  // the window is its own container
+    id = s.design.container;
   }
 }
 
@@ -136,45 +136,45 @@ bool Controls::usable(Id id) const {
   for (;;) {
     const State& s = at(id);
     if (!s.enabled) return false;
-    if (s.spec.container == id) return true;
-    id = s.spec.container;
+    if (s.design.container == id) return true;
+    id = s.design.container;
   }
 }
 
 bool Controls::covered(Id id) const {
   for (;;) {
     const State& s = at(id);
-    if (s.spec.container == id) return false;
-    const ControlSpec& a = s.spec;
+    if (s.design.container == id) return false;
+    const ControlSpec& a = s.design;
     for (const State& o : controls_) {
-      const ControlSpec& b = o.spec;
+      const ControlSpec& b = o.design;
       if (!(b.container == a.container) || o.stack <= s.stack || !shown(b.id)) continue;
       if (b.left <= a.left && b.top <= a.top && b.left + b.width >= a.left + a.width &&
           b.top + b.height >= a.top + a.height) {
         return true;
       }
     }
-    id = s.spec.container;
+    id = s.design.container;
   }
 }
 
 void Controls::setFocus(Id id) {
   if (ended_ || focus_ == id) return;
   const State& target = at(id);
-  if (!takesFocus(target.spec.kind) || !usable(id)) return;
+  if (!takesFocus(target.design.kind) || !usable(id)) return;
 
   const std::optional<Id> from = focus_;
   focus_ = id;
   if (observer_ != nullptr) observer_->focusChanged(from, id);
   if (handlers_ != nullptr) handlers_->gotFocus(id);
 
-  if (target.spec.kind != Kind::OptionButton || at(id).selected || ended_) return;
+  if (target.design.kind != Kind::OptionButton || at(id).selected || ended_) return;
   at(id).selected = true;
   record(id, Prop::Value, {}, True);
   for (State& other : controls_) {
-    if (other.spec.id.name == id.name && !(other.spec.id == id) && other.selected) {
+    if (other.design.id.name == id.name && !(other.design.id == id) && other.selected) {
       other.selected = false;
-      record(other.spec.id, Prop::Value, {}, False);
+      record(other.design.id, Prop::Value, {}, False);
     }
   }
   if (handlers_ != nullptr) handlers_->click(id);
@@ -182,7 +182,7 @@ void Controls::setFocus(Id id) {
 
 void Controls::userClick(Id id) {
   if (ended_ || !usable(id)) return;
-  switch (at(id).spec.kind) {
+  switch (at(id).design.kind) {
     case Kind::CommandButton:
       setFocus(id);
       if (!ended_ && handlers_ != nullptr) handlers_->click(id);
@@ -205,7 +205,7 @@ void Controls::userMouseMove(Id id) {
   if (ended_) return;
   // A disabled control takes no mouse input; the control beneath it reports the move.
   while (!usable(id)) {
-    const Id container = at(id).spec.container;
+    const Id container = at(id).design.container;
     if (container == id) return;
     id = container;
   }
@@ -215,7 +215,7 @@ void Controls::userMouseMove(Id id) {
 void Controls::userChar(int keyAscii) {
   if (ended_ || !focus_ || !usable(*focus_) || handlers_ == nullptr) return;
   const Id id = *focus_;
-  switch (at(id).spec.kind) {
+  switch (at(id).design.kind) {
     case Kind::PictureBox: handlers_->keyPress(id, keyAscii); return;
     case Kind::CommandButton:
       if (keyAscii == 13 || keyAscii == 32) handlers_->click(id);
@@ -237,7 +237,7 @@ void Controls::userKey(Key key) {
     const auto qualifies = [&](const Id& id) {
       // What a panel covers (the help picture lies over the settings) is out of reach.
       if (!exists(id) || !tabStop(id) || !usable(id) || covered(id)) return false;
-      if (spec(id).kind != Kind::OptionButton) return true;
+      if (design(id).kind != Kind::OptionButton) return true;
       if (selected(id)) return true;
       for (const Id& other : order) {
         if (other.name != id.name || !exists(other)) continue;
@@ -268,12 +268,12 @@ void Controls::userKey(Key key) {
   }
 
   // Arrow keys move within the focused option's group, wrapping at either end.
-  if (!focus_ || at(*focus_).spec.kind != Kind::OptionButton) return;
+  if (!focus_ || at(*focus_).design.kind != Kind::OptionButton) return;
   const Id current = *focus_;
   std::vector<Id> group;
   for (const State& s : controls_) {
-    if (s.spec.id.name == current.name && s.spec.kind == Kind::OptionButton) {
-      group.push_back(s.spec.id);  // controls_ is sorted, so by index
+    if (s.design.id.name == current.name && s.design.kind == Kind::OptionButton) {
+      group.push_back(s.design.id);  // controls_ is sorted, so by index
     }
   }
   const auto pos = std::find(group.begin(), group.end(), current) - group.begin();
@@ -292,7 +292,7 @@ void Controls::userKey(Key key) {
 void Controls::userEdit(Id id, std::string_view text) {
   if (ended_) return;
   State& s = at(id);
-  if (s.spec.kind != Kind::TextBox) return;
+  if (s.design.kind != Kind::TextBox) return;
   s.text = std::string(text);
 }
 

@@ -65,7 +65,7 @@ class Controls final : public Form {
   void setFocus(Id id) override;
 
   [[nodiscard]] bool exists(Id id) const noexcept;
-  [[nodiscard]] const ControlSpec& spec(Id id) const;
+  [[nodiscard]] const ControlSpec& design(Id id) const;
   [[nodiscard]] bool visible(Id id) const;  // its own flag
   [[nodiscard]] bool enabled(Id id) const;  // its own flag
   [[nodiscard]] bool shown(Id id) const;    // visible, and every container too
@@ -95,7 +95,7 @@ class Controls final : public Form {
 
  private:
   struct State {
-    ControlSpec spec;
+    ControlSpec design;
     std::string text;
     bool visible = true;
     bool enabled = true;

@@ -114,7 +114,7 @@ TEST_F(FoundByMonkey, HelpKeepsTheCoveredPanelOutOfReach) {
     key(Qt::Key_Tab);
     const std::optional<Id> focus = program.controls().focus();
     ASSERT_TRUE(focus);
-    EXPECT_NE(program.controls().spec(*focus).container, at(Name::Picture1))
+    EXPECT_NE(program.controls().design(*focus).container, at(Name::Picture1))
         << "Tab " << i + 1 << " put the focus on " << describe(focus) << " under the help";
     key(Qt::Key_Right);  // would choose another option of a focused group
     // Return on "戻る" leaves the help, which is its job; on a covered button it

@@ -137,9 +137,9 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
  protected:
   Monkey() : seed_(GetParam()), random_(seed_), program_(random_, shell_, [this] { ++ends_; }) {
     rng_.seed(seed_);
-    for (const ControlSpec& spec : layout()) {
-      if (spec.kind != Kind::Form) ids_.push_back(spec.id);
-      if (spec.kind == Kind::TextBox) textBoxes_.push_back(spec.id);
+    for (const ControlSpec& design : layout()) {
+      if (design.kind != Kind::Form) ids_.push_back(design.id);
+      if (design.kind == Kind::TextBox) textBoxes_.push_back(design.id);
     }
     // Targets that change the window's mode, so that both the panel and the board
     // see plenty of play: the panel's and the board's buttons, the options, the link.
@@ -295,7 +295,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
         QStringLiteral("あ"), QStringLiteral("漢"), QStringLiteral("！"), QStringLiteral("é")};
     // Spaces typed elsewhere would press a focused button, a quit button too.
     const std::optional<Id> focus = controls().focus();
-    if (!focus || controls().spec(*focus).kind != Kind::TextBox) return;
+    if (!focus || controls().design(*focus).kind != Kind::TextBox) return;
     const int n = uniform(1, 6);
     QWidget* target = keyTarget();
     note("type " + std::to_string(n) + " characters into " + nameAt(target));
@@ -380,7 +380,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
   [[nodiscard]] bool enabledChain(Id id) {
     for (;;) {
       if (!controls().enabled(id)) return false;
-      const Id container = controls().spec(id).container;
+      const Id container = controls().design(id).container;
       if (container == id) return true;
       id = container;
     }
@@ -577,7 +577,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
              describe(inPlay_);
     }
     if (const std::optional<Id> focus = controls().focus()) {
-      if (!panel && controls().spec(*focus).container == at(Name::Picture1)) {
+      if (!panel && controls().design(*focus).container == at(Name::Picture1)) {
         return "focus on the hidden panel: " + describe(*focus);
       }
       if (controls().shown(*focus) && controls().usable(*focus) &&

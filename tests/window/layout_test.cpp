@@ -12,14 +12,14 @@ namespace {
 using Layout = WindowTest;
 
 TEST_F(Layout, EveryControlStandsAtItsPlaceInItsContainer) {
-  for (const ControlSpec& spec : layout()) {
-    if (spec.kind == Kind::Form) continue;
-    SCOPED_TRACE(std::string(nameOf(spec.id.name)) + "(" + std::to_string(spec.id.index) + ")");
-    QWidget* w = widget(spec.id);
+  for (const ControlSpec& design : layout()) {
+    if (design.kind == Kind::Form) continue;
+    SCOPED_TRACE(std::string(nameOf(design.id.name)) + "(" + std::to_string(design.id.index) + ")");
+    QWidget* w = widget(design.id);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(twipsToPixels(spec.left), twipsToPixels(spec.top),
-                                   twipsToPixels(spec.width), twipsToPixels(spec.height)));
-    EXPECT_EQ(w->parentWidget(), widget(spec.container));
+    EXPECT_EQ(w->geometry(), QRect(twipsToPixels(design.left), twipsToPixels(design.top),
+                                   twipsToPixels(design.width), twipsToPixels(design.height)));
+    EXPECT_EQ(w->parentWidget(), widget(design.container));
   }
 }
 
@@ -79,12 +79,12 @@ TEST_F(Layout, FontsOfTheBoxes) {
 }
 
 TEST_F(Layout, EveryTextFitsItsBox) {
-  for (const ControlSpec& spec : layout()) {
-    if (spec.kind != Kind::TextBox && spec.kind != Kind::CommandButton &&
-        spec.kind != Kind::OptionButton)
+  for (const ControlSpec& design : layout()) {
+    if (design.kind != Kind::TextBox && design.kind != Kind::CommandButton &&
+        design.kind != Kind::OptionButton)
       continue;
-    QWidget* w = widget(spec.id);
-    const std::string text = shownText(spec.id);
+    QWidget* w = widget(design.id);
+    const std::string text = shownText(design.id);
     if (text.empty()) continue;
     const int needed = w->fontMetrics().horizontalAdvance(QString::fromUtf8(text.c_str()));
     EXPECT_LE(needed, w->width()) << text;
@@ -129,9 +129,9 @@ TEST_F(Layout, LongestTextsFitTheirLines) {
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
     EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit)) << c.text;
   }
-  for (const ControlSpec& spec : layout()) {
-    if (spec.kind != Kind::OptionButton) continue;
-    EXPECT_LE(widget(spec.id)->sizeHint().width(), widget(spec.id)->width()) << spec.caption;
+  for (const ControlSpec& design : layout()) {
+    if (design.kind != Kind::OptionButton) continue;
+    EXPECT_LE(widget(design.id)->sizeHint().width(), widget(design.id)->width()) << design.caption;
   }
 }
 
@@ -176,16 +176,16 @@ TEST_F(Layout, StateRightAfterStartUp) {
   EXPECT_EQ(backColour(at(Name::Picture2, 0)), QColor(255, 0, 0));
   EXPECT_EQ(backColour(at(Name::Picture2, 1)), QColor(64, 64, 64));
   EXPECT_EQ(backColour(at(Name::Picture4, 0)), form().palette().color(QPalette::Button));
-  for (const ControlSpec& spec : layout()) {
-    if (spec.kind == Kind::Form) continue;
-    EXPECT_TRUE(widget(spec.id)->isEnabled()) << nameOf(spec.id.name);
+  for (const ControlSpec& design : layout()) {
+    if (design.kind == Kind::Form) continue;
+    EXPECT_TRUE(widget(design.id)->isEnabled()) << nameOf(design.id.name);
   }
 }
 
 TEST_F(Layout, PicturesAreLoaded) {
-  for (const ControlSpec& spec : layout()) {
-    if (spec.kind != Kind::PictureBox || spec.picture == Picture::None) continue;
-    EXPECT_FALSE(box(spec.id)->picture().isNull()) << nameOf(spec.id.name);
+  for (const ControlSpec& design : layout()) {
+    if (design.kind != Kind::PictureBox || design.picture == Picture::None) continue;
+    EXPECT_FALSE(box(design.id)->picture().isNull()) << nameOf(design.id.name);
   }
   EXPECT_FALSE(form().windowIcon().isNull());
 }

@@ -94,44 +94,44 @@ BoardForm::~BoardForm() {
 
 void BoardForm::build() {
   std::vector<QWidget*> surfaceLabels;
-  for (const ControlSpec& spec : kesta::layout()) {
+  for (const ControlSpec& design : kesta::layout()) {
     QWidget* w = nullptr;
-    if (spec.kind == Kind::Form) {
+    if (design.kind == Kind::Form) {
       w = this;
       setAutoFillBackground(true);
     } else {
-      QWidget* container = widget(spec.container);
-      w = create(spec, container != nullptr ? container : this);
-      w->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                     twipsToPixels(spec.height));
+      QWidget* container = widget(design.container);
+      w = create(design, container != nullptr ? container : this);
+      w->setGeometry(twipsToPixels(design.left), twipsToPixels(design.top),
+                     twipsToPixels(design.width), twipsToPixels(design.height));
       // Each control reports its own mouse events; a parent must not see them again.
       w->setAttribute(Qt::WA_NoMousePropagation);
-      if (spec.kind == Kind::Label && spec.container == Id{Name::BoardForm, 0}) {
+      if (design.kind == Kind::Label && design.container == Id{Name::BoardForm, 0}) {
         surfaceLabels.push_back(w);
       }
     }
     w->setMouseTracking(true);
     w->installEventFilter(this);
-    widgets_[keyOf(spec.id)] = w;
-    ids_.insert(w, spec.id);
+    widgets_[keyOf(design.id)] = w;
+    ids_.insert(w, design.id);
   }
   // Labels lie on their container's surface, beneath every other control; the
   // first listed stays lowest.
   for (auto it = surfaceLabels.rbegin(); it != surfaceLabels.rend(); ++it) (*it)->lower();
 
-  for (const ControlSpec& spec : kesta::layout()) {
+  for (const ControlSpec& design : kesta::layout()) {
     for (const Prop prop : kAllProps) {
-      push(spec.id, prop);
+      push(design.id, prop);
     }
   }
 }
 
-QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
+QWidget* BoardForm::create(const ControlSpec& design, QWidget* container) {
   QWidget* w = nullptr;
-  switch (spec.kind) {
+  switch (design.kind) {
     case Kind::PictureBox: {
-      auto* box = new PictureBox(borderOf(spec.id.name), container);
-      box->setPicture(pixmapOf(spec.picture));
+      auto* box = new PictureBox(borderOf(design.id.name), container);
+      box->setPicture(pixmapOf(design.picture));
       w = box;
       break;
     }
@@ -140,7 +140,7 @@ QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
       // One pixel more of the narrow boxes for text, as the classic edit box has.
       edit->setTextMargins(-1, 0, -1, 0);
       edit->setFocusPolicy(Qt::ClickFocus);
-      const Id id = spec.id;
+      const Id id = design.id;
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
         controls_.userEdit(id, text.toUtf8().toStdString());
       });
@@ -149,7 +149,7 @@ QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
     }
     case Kind::Label: {
       auto* label = new QLabel(container);
-      label->setAutoFillBackground(!spec.transparent);
+      label->setAutoFillBackground(!design.transparent);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       w = label;
       break;
@@ -166,14 +166,14 @@ QWidget* BoardForm::create(const ControlSpec& spec, QWidget* container) {
     case Kind::Form:
     default: w = new QPushButton(container); break;
   }
-  if (spec.kind != Kind::TextBox) w->setFocusPolicy(Qt::NoFocus);
-  w->setFont(fontFor(spec.font, spec.underline));
-  if (spec.foreColor) {
+  if (design.kind != Kind::TextBox) w->setFocusPolicy(Qt::NoFocus);
+  w->setFont(fontFor(design.font, design.underline));
+  if (design.foreColor) {
     for (const QPalette::ColorRole role : kForeRoles) {
-      setRoleColour(w, role, *spec.foreColor);
+      setRoleColour(w, role, *design.foreColor);
     }
   }
-  if (!spec.toolTip.empty()) w->setToolTip(qText(spec.toolTip));
+  if (!design.toolTip.empty()) w->setToolTip(qText(design.toolTip));
   return w;
 }
 
@@ -195,7 +195,7 @@ void BoardForm::propertyChanged(Id id, Prop prop) {
 void BoardForm::push(Id id, Prop prop) {
   QWidget* w = widget(id);
   if (w == nullptr) return;
-  const ControlSpec& spec = controls_.spec(id);
+  const ControlSpec& design = controls_.design(id);
   switch (prop) {
     case Prop::Text: {
       const QString text = qText(controls_.text(id));
@@ -221,14 +221,14 @@ void BoardForm::push(Id id, Prop prop) {
       if (w != this) w->setEnabled(controls_.enabled(id));
       break;
     case Prop::BackColor: {
-      if (spec.kind == Kind::Label && spec.transparent) break;
+      if (design.kind == Kind::Label && design.transparent) break;
       const Colour colour = controls_.backColor(id);
       if (auto* box = dynamic_cast<PictureBox*>(w)) {
         box->setBackColour(toQColor(colour, box->palette()));
-      } else if (spec.backColor || w == this) {
+      } else if (design.backColor || w == this) {
         QPalette::ColorRole role = QPalette::Window;
-        if (spec.kind == Kind::TextBox) role = QPalette::Base;
-        if (spec.kind == Kind::CommandButton) role = QPalette::Button;
+        if (design.kind == Kind::TextBox) role = QPalette::Base;
+        if (design.kind == Kind::CommandButton) role = QPalette::Button;
         setRoleColour(w, role, colour);
       }
       break;
@@ -292,7 +292,7 @@ bool BoardForm::keyEvent(QWidget* target, QEvent* event) {
   const std::optional<Id> focus = controls_.focus();
   // Typing goes to the text box that holds the model's focus; Tab never does.
   const bool editing =
-      focus && controls_.spec(*focus).kind == Kind::TextBox && target == widget(*focus);
+      focus && controls_.design(*focus).kind == Kind::TextBox && target == widget(*focus);
   const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
   if (editing && !tab) return false;
   if (event->type() == QEvent::KeyRelease) return true;
