@@ -15,11 +15,9 @@ void ClockRandom::seedFromClock() {
 }
 
 float ClockRandom::next() {
-  // 24 random bits fill a float's mantissa exactly, so the value is a multiple of
-  // 2^-24 below 1; generate_canonical may round up to 1.0, which would put a cell
-  // draw off the board.
-  constexpr float kScale = 1.0F / 16777216.0F;
-  return static_cast<float>(engine_() >> 8) * kScale;
+  // 24 random bits fill a float's mantissa exactly, so the value stays below 1;
+  // generate_canonical may round up to 1.0, which would put a cell draw off the board.
+  return unitFraction(engine_());
 }
 
 int drawWhole(float r, float factor) noexcept {

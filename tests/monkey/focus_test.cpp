@@ -9,10 +9,13 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/test_random.h"
 #include "window/qt/program.h"
 
 namespace kesta {
 namespace {
+
+using testing::SteadyRandom;
 
 constexpr Id at(Name name, int index = 0) {
   return Id{name, static_cast<int16>(index)};
@@ -31,18 +34,6 @@ class NoShell final : public Shell {
   }
 };
 
-class EvenRandom final : public Random {
- public:
-  void seedFromClock() override {}
-  [[nodiscard]] float next() override {
-    value_ = std::fmod(value_ + 0.6180339887, 1.0);
-    return static_cast<float>(value_);
-  }
-
- private:
-  double value_ = 0.3;
-};
-
 class FoundByMonkey : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +50,7 @@ class FoundByMonkey : public ::testing::Test {
   }
 
   NoShell shell;
-  EvenRandom random;
+  SteadyRandom random{0.3};
   Program program{random, shell, [] {}};
 };
 

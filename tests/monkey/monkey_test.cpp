@@ -30,12 +30,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_random.h"
 #include "window/qt/colour.h"
 #include "window/qt/picture_box.h"
 #include "window/qt/program.h"
 
 namespace kesta {
 namespace {
+
+using testing::SeededRandom;
 
 constexpr Id at(Name name, int index = 0) {
   return Id{name, static_cast<int16>(index)};
@@ -48,19 +51,6 @@ constexpr Id at(Name name, int index = 0) {
 [[nodiscard]] bool isQuit(Id id) noexcept {
   return id.name == Name::EndCommand || id.name == Name::EndCommand0;
 }
-
-// The computer's draws, repeatable from the seed.
-class SeededRandom final : public Random {
- public:
-  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  void seedFromClock() override {}
-  [[nodiscard]] float next() override {
-    return static_cast<float>(engine_() >> 8U) * (1.0F / 16777216.0F);
-  }
-
- private:
-  std::mt19937 engine_;
-};
 
 class CountingShell final : public Shell {
  public:

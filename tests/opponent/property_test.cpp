@@ -12,25 +12,13 @@
 
 #include "game/game.h"
 #include "opponent/opponent.h"
+#include "tests/support/test_random.h"
 #include "window/controls.h"
 
 namespace kesta::testing {
 namespace {
 
 constexpr Id kTrace{Name::Text4, 0};
-
-class SeededRandom final : public Random {
- public:
-  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  void seedFromClock() override {}
-  [[nodiscard]] float next() override {
-    return static_cast<float>(engine_() >> 8) * (1.0F / 16777216.0F);
-  }
-  [[nodiscard]] int below(int n) { return static_cast<int>(engine_() % static_cast<unsigned>(n)); }
-
- private:
-  std::mt19937 engine_;
-};
 
 [[nodiscard]] int16 randomEmptyCell(const GameState& s, SeededRandom& random) {
   std::vector<int16> empty;

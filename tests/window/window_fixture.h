@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/test_random.h"
 #include "window/qt/picture_box.h"
 #include "window/qt/program.h"
 
@@ -39,20 +40,6 @@ class FakeShell final : public Shell {
     return 42;
   }
   std::vector<Call> calls;
-};
-
-// An endless, evenly spread sequence of draws, so that the computer's random
-// choices never run dry and repeat from run to run.
-class SteadyRandom final : public Random {
- public:
-  void seedFromClock() override {}
-  [[nodiscard]] float next() override {
-    value_ = std::fmod(value_ + 0.6180339887, 1.0);
-    return static_cast<float>(value_);
-  }
-
- private:
-  double value_ = 0.1;
 };
 
 // The real window on the offscreen platform, started as the program starts it.
