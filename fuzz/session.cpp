@@ -167,7 +167,7 @@ class Mirror {
   };
 
   void load(const Controls& controls) {
-    for (const ControlSpec& design : layout()) {
+    for (const ControlDesign& design : layout()) {
       refresh(controls, design.id);
       at(design.id).container = design.container;
     }
@@ -258,7 +258,7 @@ class Session {
     controls_.setHandlers(&tap_);
     controls_.setObserver(&watch_);
     view_.load(controls_);
-    for (const ControlSpec& design : layout()) all_.push_back(design.id);
+    for (const ControlDesign& design : layout()) all_.push_back(design.id);
   }
   ~Session() {
     controls_.setObserver(nullptr);

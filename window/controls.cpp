@@ -30,15 +30,15 @@ namespace {
 
 }  // namespace
 
-Controls::Controls(const std::vector<ControlSpec>& specs) {
-  controls_.reserve(specs.size());
-  for (const ControlSpec& s : specs) {
+Controls::Controls(const std::vector<ControlDesign>& designs) {
+  controls_.reserve(designs.size());
+  for (const ControlDesign& d : designs) {
     State st;
-    st.design = s;
-    st.text = std::string(s.caption);
-    st.visible = s.visible;
-    st.tabStop = s.tabStop;
-    st.backColor = s.backColor.value_or(kButtonFace);
+    st.design = d;
+    st.text = std::string(d.caption);
+    st.visible = d.visible;
+    st.tabStop = d.tabStop;
+    st.backColor = d.backColor.value_or(kButtonFace);
     st.stack = controls_.size();
     controls_.push_back(std::move(st));
   }
@@ -103,7 +103,7 @@ void Controls::setBackColor(Id id, Colour colour) {
   record(id, Prop::BackColor, {}, static_cast<std::int64_t>(colour));
 }
 
-const ControlSpec& Controls::design(Id id) const {
+const ControlDesign& Controls::design(Id id) const {
   return at(id).design;
 }
 bool Controls::visible(Id id) const {
@@ -145,9 +145,9 @@ bool Controls::covered(Id id) const {
   for (;;) {
     const State& s = at(id);
     if (s.design.container == id) return false;
-    const ControlSpec& a = s.design;
+    const ControlDesign& a = s.design;
     for (const State& o : controls_) {
-      const ControlSpec& b = o.design;
+      const ControlDesign& b = o.design;
       if (!(b.container == a.container) || o.stack <= s.stack || !shown(b.id)) continue;
       if (b.left <= a.left && b.top <= a.top && b.left + b.width >= a.left + a.width &&
           b.top + b.height >= a.top + a.height) {

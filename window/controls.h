@@ -50,7 +50,7 @@ enum class Key : std::uint8_t { Tab, BackTab, Left, Right, Up, Down };
 // Handlers run synchronously inside the call that causes them.
 class Controls final : public Form {
  public:
-  explicit Controls(const std::vector<ControlSpec>& specs = layout());
+  explicit Controls(const std::vector<ControlDesign>& designs = layout());
 
   void setHandlers(Handlers* handlers) noexcept { handlers_ = handlers; }
   void setObserver(Observer* observer) noexcept { observer_ = observer; }
@@ -65,7 +65,7 @@ class Controls final : public Form {
   void setFocus(Id id) override;
 
   [[nodiscard]] bool exists(Id id) const noexcept;
-  [[nodiscard]] const ControlSpec& design(Id id) const;
+  [[nodiscard]] const ControlDesign& design(Id id) const;
   [[nodiscard]] bool visible(Id id) const;  // its own flag
   [[nodiscard]] bool enabled(Id id) const;  // its own flag
   [[nodiscard]] bool shown(Id id) const;    // visible, and every container too
@@ -95,7 +95,7 @@ class Controls final : public Form {
 
  private:
   struct State {
-    ControlSpec design;
+    ControlDesign design;
     std::string text;
     bool visible = true;
     bool enabled = true;

@@ -21,9 +21,9 @@ constexpr Id id(Name name, int index = 0) {
   return Id{name, static_cast<int16>(index)};
 }
 
-ControlSpec make(Id what, Kind kind, Id container, int left, int top, int width, int height,
-                 std::string_view caption = {}) {
-  ControlSpec s;
+ControlDesign make(Id what, Kind kind, Id container, int left, int top, int width, int height,
+                   std::string_view caption = {}) {
+  ControlDesign s;
   s.id = what;
   s.kind = kind;
   s.container = container;
@@ -37,20 +37,21 @@ ControlSpec make(Id what, Kind kind, Id container, int left, int top, int width,
 
 // Controls on the window's surface are drawn beneath every other control, so
 // they come first.
-void addSurfaceLabels(std::vector<ControlSpec>& out) {
+void addSurfaceLabels(std::vector<ControlDesign>& out) {
   const Id form = id(Name::BoardForm);
   out.push_back(make(id(Name::Label1, 0), Kind::Label, form, 4080, 600, 615, 255, "Next :"));
   out.push_back(make(id(Name::Label1, 1), Kind::Label, form, 6000, 600, 495, 255, "勝数"));
   out.push_back(make(id(Name::Label3, 0), Kind::Label, form, 4800, 600, 615, 255, "先手"));
   out.push_back(make(id(Name::Label3, 1), Kind::Label, form, 4800, 1200, 615, 255, "後手"));
 
-  ControlSpec covered =
+  ControlDesign covered =
       make(id(Name::LblHTTP, 0), Kind::Label, form, 0, 0, 2790, 240, kLinkCovered);
   covered.foreColor = kPaleBlue;
-  ControlSpec seen = make(id(Name::LblHTTP, 1), Kind::Label, form, 120, 4440, 3015, 240, kLinkSeen);
+  ControlDesign seen =
+      make(id(Name::LblHTTP, 1), Kind::Label, form, 120, 4440, 3015, 240, kLinkSeen);
   seen.foreColor = kRed;
   seen.underline = true;
-  for (ControlSpec* link : {&covered, &seen}) {
+  for (ControlDesign* link : {&covered, &seen}) {
     link->transparent = true;
     link->font = Font::SansSerif975;
     link->toolTip = kLinkTip;
@@ -59,11 +60,11 @@ void addSurfaceLabels(std::vector<ControlSpec>& out) {
   out.push_back(seen);
 }
 
-void addBoard(std::vector<ControlSpec>& out) {
+void addBoard(std::vector<ControlDesign>& out) {
   const Id form = id(Name::BoardForm);
   for (int c = 0; c < 9; ++c) {
-    ControlSpec square = make(id(Name::Picture4, c), Kind::PictureBox, form, 1320 * (c % 3),
-                              1320 * (c / 3), 1335, 1335);
+    ControlDesign square = make(id(Name::Picture4, c), Kind::PictureBox, form, 1320 * (c % 3),
+                                1320 * (c / 3), 1335, 1335);
     square.backColor = kButtonFace;
     out.push_back(square);
   }
@@ -71,8 +72,8 @@ void addBoard(std::vector<ControlSpec>& out) {
   for (int s = 0; s < 3; ++s) {
     for (int c = 0; c < 9; ++c) {
       const int index = s * 9 + c;
-      ControlSpec piece = make(id(Name::Circles, index), Kind::PictureBox, form,
-                               60 + 1320 * (c % 3), 60 + 1320 * (c / 3), 1230, 1230);
+      ControlDesign piece = make(id(Name::Circles, index), Kind::PictureBox, form,
+                                 60 + 1320 * (c % 3), 60 + 1320 * (c / 3), 1230, 1230);
       piece.visible = s == 0;
       piece.backColor = kWindowBackground;
       piece.foreColor = kWindowText;
@@ -81,7 +82,7 @@ void addBoard(std::vector<ControlSpec>& out) {
       if (s == 0) continue;
       // The age label on the red disc of cell c is 9 + c, on the yellow cross c.
       const int label = s == 1 ? 9 + c : c;
-      ControlSpec age =
+      ControlDesign age =
           make(id(Name::Label2, label), Kind::Label, id(Name::Circles, index), 960, 960, 255, 255);
       age.transparent = true;
       age.foreColor = s == 1 ? kPaleGreen : kBlack;
@@ -90,13 +91,13 @@ void addBoard(std::vector<ControlSpec>& out) {
   }
 }
 
-void addColumn(std::vector<ControlSpec>& out) {
+void addColumn(std::vector<ControlDesign>& out) {
   const Id form = id(Name::BoardForm);
   out.push_back(make(id(Name::Text8), Kind::TextBox, form, 4080, 120, 2295, 270));
   constexpr Picture kNext[3] = {Picture::EmptyMarker, Picture::SmallRedDisc,
                                 Picture::SmallYellowCross};
   for (int k = 0; k < 3; ++k) {
-    ControlSpec next = make(id(Name::NextCircle, k), Kind::PictureBox, form, 4080, 840, 660, 660);
+    ControlDesign next = make(id(Name::NextCircle, k), Kind::PictureBox, form, 4080, 840, 660, 660);
     next.visible = k == 0;
     next.picture = kNext[k];
     out.push_back(next);
@@ -105,7 +106,8 @@ void addColumn(std::vector<ControlSpec>& out) {
   constexpr std::string_view kNames[2] = {"Com", "Man"};
   for (int side = 0; side < 2; ++side) {
     const int top = 840 + 600 * side;
-    ControlSpec light = make(id(Name::Picture2, side), Kind::PictureBox, form, 4800, top, 135, 255);
+    ControlDesign light =
+        make(id(Name::Picture2, side), Kind::PictureBox, form, 4800, top, 135, 255);
     light.backColor = kLights[side];
     out.push_back(light);
     out.push_back(
@@ -123,9 +125,9 @@ void addColumn(std::vector<ControlSpec>& out) {
       make(id(Name::EndCommand), Kind::CommandButton, form, 4800, 3600, 1575, 375, "やめる"));
 }
 
-void addTraceRow(std::vector<ControlSpec>& out) {
+void addTraceRow(std::vector<ControlDesign>& out) {
   const Id form = id(Name::BoardForm);
-  ControlSpec letters = make(id(Name::Text4), Kind::TextBox, form, 0, 4080, 1215, 270);
+  ControlDesign letters = make(id(Name::Text4), Kind::TextBox, form, 0, 4080, 1215, 270);
   letters.visible = false;
   out.push_back(letters);
   for (int k = 0; k < 20; ++k) {
@@ -139,16 +141,16 @@ void addTraceRow(std::vector<ControlSpec>& out) {
     } else {
       left = 5640 + 240 * (k - 17);
     }
-    ControlSpec box = make(id(Name::Text5, k), Kind::TextBox, form, left, 4080, 255, 270);
+    ControlDesign box = make(id(Name::Text5, k), Kind::TextBox, form, left, 4080, 255, 270);
     box.visible = false;
     box.font = Font::Narrow825;
     out.push_back(box);
   }
 }
 
-void addPanel(std::vector<ControlSpec>& out) {
+void addPanel(std::vector<ControlDesign>& out) {
   const Id panelId = id(Name::Picture1);
-  ControlSpec panel = make(panelId, Kind::PictureBox, id(Name::BoardForm), 0, 0, 6855, 4455);
+  ControlDesign panel = make(panelId, Kind::PictureBox, id(Name::BoardForm), 0, 0, 6855, 4455);
   panel.backColor = kButtonFace;
   out.push_back(panel);
 
@@ -182,7 +184,7 @@ void addPanel(std::vector<ControlSpec>& out) {
   for (const Group& g : groups) {
     out.push_back(make(id(g.frame), Kind::Frame, panelId, 360, top, 4575, 615, g.frameCaption));
     for (std::size_t i = 0; i < g.members.size(); ++i) {
-      ControlSpec option =
+      ControlDesign option =
           make(id(g.options, static_cast<int>(i)), Kind::OptionButton, id(g.frame),
                g.members[i].left, 240, g.members[i].width, 255, g.members[i].caption);
       option.tabStop = true;
@@ -195,15 +197,15 @@ void addPanel(std::vector<ControlSpec>& out) {
       {Name::start0, "開始"}, {Name::Helpcommand, "遊び方"}, {Name::EndCommand0, "やめる"}};
   const int buttonTops[] = {360, 1800, 2520};
   for (int b = 0; b < 3; ++b) {
-    ControlSpec button = make(id(buttons[b].first), Kind::CommandButton, panelId, 5160,
-                              buttonTops[b], 1215, 495, buttons[b].second);
+    ControlDesign button = make(id(buttons[b].first), Kind::CommandButton, panelId, 5160,
+                                buttonTops[b], 1215, 495, buttons[b].second);
     button.tabStop = true;
     out.push_back(button);
   }
 }
 
-void addHelp(std::vector<ControlSpec>& out) {
-  ControlSpec help =
+void addHelp(std::vector<ControlDesign>& out) {
+  ControlDesign help =
       make(id(Name::Picture3), Kind::PictureBox, id(Name::BoardForm), 0, 0, 6855, 4455);
   help.visible = false;
   help.backColor = kHelpYellow;
@@ -213,10 +215,10 @@ void addHelp(std::vector<ControlSpec>& out) {
                      375, "戻る"));
 }
 
-std::vector<ControlSpec> buildLayout() {
-  std::vector<ControlSpec> out;
-  ControlSpec form = make(id(Name::BoardForm), Kind::Form, id(Name::BoardForm), 0, 0, kClientWidth,
-                          kClientHeight, kCaption);
+std::vector<ControlDesign> buildLayout() {
+  std::vector<ControlDesign> out;
+  ControlDesign form = make(id(Name::BoardForm), Kind::Form, id(Name::BoardForm), 0, 0,
+                            kClientWidth, kClientHeight, kCaption);
   form.backColor = kButtonFace;
   form.picture = Picture::Icon;
   out.push_back(form);
@@ -249,8 +251,8 @@ std::vector<Id> buildTabOrder() {
 
 }  // namespace
 
-const std::vector<ControlSpec>& layout() {
-  static const std::vector<ControlSpec> table = buildLayout();
+const std::vector<ControlDesign>& layout() {
+  static const std::vector<ControlDesign> table = buildLayout();
   return table;
 }
 

@@ -8,7 +8,15 @@
 
 namespace kesta {
 
-enum class Kind : std::uint8_t { Form, PictureBox, TextBox, Label, OptionButton, Frame, CommandButton };
+enum class Kind : std::uint8_t {
+  Form,
+  PictureBox,
+  TextBox,
+  Label,
+  OptionButton,
+  Frame,
+  CommandButton
+};
 
 enum class Font : std::uint8_t {
   Window,        // the window's default font (renders the Japanese texts)
@@ -29,12 +37,12 @@ enum class Picture : std::uint8_t {
 };
 
 // One control of BoardForm as the window holds it before start-up changes anything.
-struct ControlSpec {
+struct ControlDesign {
   Id id;
   Kind kind = Kind::PictureBox;
-  Id container{Name::BoardForm, 0};  // BoardForm for controls on the window itself
+  Id container{Name::BoardForm, 0};              // BoardForm for controls on the window itself
   int left = 0, top = 0, width = 0, height = 0;  // twips, relative to the container
-  std::string_view caption{};  // caption or text, UTF-8
+  std::string_view caption{};                    // caption or text, UTF-8
   bool visible = true;
   bool tabStop = false;
   std::optional<Colour> backColor{};
@@ -51,11 +59,13 @@ inline constexpr int kClientWidth = 6870;   // twips
 inline constexpr int kClientHeight = 4755;  // twips
 inline constexpr std::string_view kCaption = "Kesta OX  Ver.  1.02";
 
-[[nodiscard]] constexpr int twipsToPixels(int twips) noexcept { return twips / kTwipsPerPixel; }
+[[nodiscard]] constexpr int twipsToPixels(int twips) noexcept {
+  return twips / kTwipsPerPixel;
+}
 
 // Every control, the window first; within one container listed from the bottom of
 // the stacking order to the top.
-[[nodiscard]] const std::vector<ControlSpec>& layout();
+[[nodiscard]] const std::vector<ControlDesign>& layout();
 
 // The Tab order, first to last, of the controls that can take a Tab stop.
 [[nodiscard]] const std::vector<Id>& tabOrder();

@@ -194,9 +194,9 @@ TEST_F(BoardTest, StartUpRunsEachSelectionHandlerOnceInOrder) {
       {"Text8(0)", ""},      {"Text7(0)", "ゲームを始めるときは<開始>ボタンを押してね。"},
   };
   for (const auto& [box, text] : texts) {
-    for (const ControlSpec& sp : layout()) {
-      if (show(sp.id) == box) {
-        EXPECT_EQ(r.controls.text(sp.id), text) << box;
+    for (const ControlDesign& design : layout()) {
+      if (show(design.id) == box) {
+        EXPECT_EQ(r.controls.text(design.id), text) << box;
       }
     }
   }
@@ -538,7 +538,7 @@ TEST_F(BoardTest, AreasWithoutAHintWriteNothing) {
                             id(Name::Picture4, 4), id(Name::NextCircle, 1), id(Name::Label1, 0),
                             id(Name::Label3, 1),   id(Name::Label2, 12),    id(Name::LblHTTP, 1),
                             id(Name::LblHTTP, 0)};
-  for (const ControlSpec& s : layout()) {
+  for (const ControlDesign& s : layout()) {
     if (s.kind == Kind::TextBox) silent.push_back(s.id);
   }
   for (const Id& area : silent) {

@@ -63,7 +63,7 @@ TEST_F(ControlsTest, InitialStateComesFromTheLayout) {
   EXPECT_FALSE(c.tabStop(id(Name::MainCommand)));
   EXPECT_TRUE(c.tabStop(id(Name::Option3, 2)));
   EXPECT_FALSE(c.focus().has_value());
-  for (const ControlSpec& s : layout()) {
+  for (const ControlDesign& s : layout()) {
     SCOPED_TRACE(show(s.id));
     EXPECT_TRUE(c.enabled(s.id));
     EXPECT_FALSE(c.selected(s.id));

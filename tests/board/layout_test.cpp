@@ -15,8 +15,8 @@ namespace {
 using testing::id;
 using testing::show;
 
-[[nodiscard]] const ControlSpec* find(Id what) {
-  for (const ControlSpec& s : layout()) {
+[[nodiscard]] const ControlDesign* find(Id what) {
+  for (const ControlDesign& s : layout()) {
     if (s.id == what) return &s;
   }
   return nullptr;
@@ -25,7 +25,7 @@ using testing::show;
 [[nodiscard]] std::size_t position(Id what) {
   const auto& l = layout();
   const auto it =
-      std::find_if(l.begin(), l.end(), [&](const ControlSpec& s) { return s.id == what; });
+      std::find_if(l.begin(), l.end(), [&](const ControlDesign& s) { return s.id == what; });
   return static_cast<std::size_t>(it - l.begin());
 }
 
@@ -145,7 +145,7 @@ const std::vector<Row>& rows() {
 TEST(Layout, RowsMatchTheDesign) {
   for (const Row& r : rows()) {
     SCOPED_TRACE(show(r.id));
-    const ControlSpec* s = find(r.id);
+    const ControlDesign* s = find(r.id);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->kind, r.kind);
     EXPECT_EQ(s->container, r.container);
@@ -161,7 +161,7 @@ TEST(Layout, RowsMatchTheDesign) {
 
 TEST(Layout, EveryArrayIsCompleteAndEveryIdUnique) {
   std::map<Name, std::vector<int>> members;
-  for (const ControlSpec& s : layout()) members[s.id.name].push_back(s.id.index);
+  for (const ControlDesign& s : layout()) members[s.id.name].push_back(s.id.index);
   const std::map<Name, int> sizes = {
       {Name::Circles, 27}, {Name::Label2, 18},    {Name::Picture4, 9}, {Name::Text5, 20},
       {Name::Option3, 4},  {Name::Option5, 2},    {Name::Option1, 2},  {Name::Option2, 2},
@@ -182,7 +182,7 @@ TEST(Layout, EveryArrayIsCompleteAndEveryIdUnique) {
 
 TEST(Layout, WindowFirstAndContainersBeforeTheirControls) {
   EXPECT_EQ(layout().front().id, kForm);
-  for (const ControlSpec& s : layout()) {
+  for (const ControlDesign& s : layout()) {
     if (s.id == kForm) continue;
     SCOPED_TRACE(show(s.id));
     EXPECT_LT(position(s.container), position(s.id));
@@ -205,7 +205,7 @@ TEST(Layout, StackingFromBottomToTop) {
   std::size_t lastLabel = 0;
   std::size_t firstOther = layout().size();
   for (std::size_t i = 1; i < layout().size(); ++i) {
-    const ControlSpec& s = layout()[i];
+    const ControlDesign& s = layout()[i];
     if (s.container != kForm) continue;
     if (s.kind == Kind::Label)
       lastLabel = std::max(lastLabel, i);
@@ -246,7 +246,7 @@ TEST(Layout, ColoursFontsAndPictures) {
   };
   for (const Look& l : looks) {
     SCOPED_TRACE(show(l.id));
-    const ControlSpec* s = find(l.id);
+    const ControlDesign* s = find(l.id);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->backColor, l.back);
     EXPECT_EQ(s->foreColor, l.fore);
@@ -254,18 +254,18 @@ TEST(Layout, ColoursFontsAndPictures) {
     EXPECT_EQ(s->picture, l.picture);
   }
   for (int i = 0; i < 18; ++i) EXPECT_TRUE(find(id(Name::Label2, i))->transparent);
-  const ControlSpec& seen = *find(id(Name::LblHTTP, 1));
-  const ControlSpec& covered = *find(id(Name::LblHTTP, 0));
+  const ControlDesign& seen = *find(id(Name::LblHTTP, 1));
+  const ControlDesign& covered = *find(id(Name::LblHTTP, 0));
   EXPECT_TRUE(seen.underline);
   EXPECT_FALSE(covered.underline);
-  for (const ControlSpec* link : {&seen, &covered}) {
+  for (const ControlDesign* link : {&seen, &covered}) {
     EXPECT_TRUE(link->transparent);
     EXPECT_EQ(link->toolTip, "ホームページを見てね");
   }
 }
 
 TEST(Layout, TabStopsAtStartAreThePanelsOptionsAndButtons) {
-  for (const ControlSpec& s : layout()) {
+  for (const ControlDesign& s : layout()) {
     SCOPED_TRACE(show(s.id));
     const bool panelControl = s.kind == Kind::OptionButton || s.id == id(Name::start0) ||
                               s.id == id(Name::Helpcommand) || s.id == id(Name::EndCommand0);

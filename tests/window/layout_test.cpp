@@ -12,7 +12,7 @@ namespace {
 using Layout = WindowTest;
 
 TEST_F(Layout, EveryControlStandsAtItsPlaceInItsContainer) {
-  for (const ControlSpec& design : layout()) {
+  for (const ControlDesign& design : layout()) {
     if (design.kind == Kind::Form) continue;
     SCOPED_TRACE(std::string(nameOf(design.id.name)) + "(" + std::to_string(design.id.index) + ")");
     QWidget* w = widget(design.id);
@@ -79,7 +79,7 @@ TEST_F(Layout, FontsOfTheBoxes) {
 }
 
 TEST_F(Layout, EveryTextFitsItsBox) {
-  for (const ControlSpec& design : layout()) {
+  for (const ControlDesign& design : layout()) {
     if (design.kind != Kind::TextBox && design.kind != Kind::CommandButton &&
         design.kind != Kind::OptionButton)
       continue;
@@ -129,7 +129,7 @@ TEST_F(Layout, LongestTextsFitTheirLines) {
     EXPECT_EQ(edit->text(), QString::fromUtf8(c.text));
     EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), textRoom(edit)) << c.text;
   }
-  for (const ControlSpec& design : layout()) {
+  for (const ControlDesign& design : layout()) {
     if (design.kind != Kind::OptionButton) continue;
     EXPECT_LE(widget(design.id)->sizeHint().width(), widget(design.id)->width()) << design.caption;
   }
@@ -176,14 +176,14 @@ TEST_F(Layout, StateRightAfterStartUp) {
   EXPECT_EQ(backColour(at(Name::Picture2, 0)), QColor(255, 0, 0));
   EXPECT_EQ(backColour(at(Name::Picture2, 1)), QColor(64, 64, 64));
   EXPECT_EQ(backColour(at(Name::Picture4, 0)), form().palette().color(QPalette::Button));
-  for (const ControlSpec& design : layout()) {
+  for (const ControlDesign& design : layout()) {
     if (design.kind == Kind::Form) continue;
     EXPECT_TRUE(widget(design.id)->isEnabled()) << nameOf(design.id.name);
   }
 }
 
 TEST_F(Layout, PicturesAreLoaded) {
-  for (const ControlSpec& design : layout()) {
+  for (const ControlDesign& design : layout()) {
     if (design.kind != Kind::PictureBox || design.picture == Picture::None) continue;
     EXPECT_FALSE(box(design.id)->picture().isNull()) << nameOf(design.id.name);
   }

@@ -94,7 +94,7 @@ BoardForm::~BoardForm() {
 
 void BoardForm::build() {
   std::vector<QWidget*> surfaceLabels;
-  for (const ControlSpec& design : kesta::layout()) {
+  for (const ControlDesign& design : kesta::layout()) {
     QWidget* w = nullptr;
     if (design.kind == Kind::Form) {
       w = this;
@@ -119,14 +119,14 @@ void BoardForm::build() {
   // first listed stays lowest.
   for (auto it = surfaceLabels.rbegin(); it != surfaceLabels.rend(); ++it) (*it)->lower();
 
-  for (const ControlSpec& design : kesta::layout()) {
+  for (const ControlDesign& design : kesta::layout()) {
     for (const Prop prop : kAllProps) {
       push(design.id, prop);
     }
   }
 }
 
-QWidget* BoardForm::create(const ControlSpec& design, QWidget* container) {
+QWidget* BoardForm::create(const ControlDesign& design, QWidget* container) {
   QWidget* w = nullptr;
   switch (design.kind) {
     case Kind::PictureBox: {
@@ -195,7 +195,7 @@ void BoardForm::propertyChanged(Id id, Prop prop) {
 void BoardForm::push(Id id, Prop prop) {
   QWidget* w = widget(id);
   if (w == nullptr) return;
-  const ControlSpec& design = controls_.design(id);
+  const ControlDesign& design = controls_.design(id);
   switch (prop) {
     case Prop::Text: {
       const QString text = qText(controls_.text(id));

@@ -44,7 +44,7 @@ class BoardForm final : public QWidget, public Observer {
   }
 
   void build();
-  QWidget* create(const ControlSpec& design, QWidget* container);
+  QWidget* create(const ControlDesign& design, QWidget* container);
   void push(Id id, Prop prop);
   bool mouseEvent(Id id, QWidget* target, QEvent* event);
   bool keyEvent(QWidget* target, QEvent* event);
