@@ -16,7 +16,6 @@ struct Bench {
   Game game{controls, random};
 
   explicit Bench(int16 kind, int16 comSide, int16 level) {
-    controls.setRecording(false);
     random.seedFromClock();
     game.fillLines();
     GameState& s = game.state();

@@ -254,7 +254,6 @@ class Session {
         game_(board_.game()),
         tap_(*this),
         watch_(*this) {
-    controls_.setRecording(false);
     controls_.setHandlers(&tap_);
     controls_.setObserver(&watch_);
     view_.load(controls_);

@@ -88,9 +88,10 @@ class Controls final : public Form {
   void end() noexcept { ended_ = true; }
   [[nodiscard]] bool ended() const noexcept { return ended_; }
 
+  // The log of writes is for tests that check the order of writes; it is off unless
+  // a test turns it on, since it grows with every write for as long as it runs.
   [[nodiscard]] const std::vector<Write>& writes() const noexcept { return writes_; }
   void clearWrites() noexcept { writes_.clear(); }
-  // Long runs (a million placements) turn the log off to keep memory flat.
   void setRecording(bool on) noexcept { recording_ = on; }
 
  private:
@@ -115,7 +116,7 @@ class Controls final : public Form {
   Observer* observer_ = nullptr;
   std::vector<Write> writes_;
   bool ended_ = false;
-  bool recording_ = true;
+  bool recording_ = false;
 };
 
 }  // namespace kesta

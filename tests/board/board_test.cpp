@@ -91,6 +91,7 @@ struct Rig {
                           [this] { ++ends; }}),
         forwarder(board) {
     controls.setHandlers(&forwarder);
+    controls.setRecording(true);
   }
   void load() {
     board.Form_Load();

@@ -27,7 +27,10 @@ class RecordingObserver : public Observer {
 
 class ControlsTest : public ::testing::Test {
  protected:
-  ControlsTest() { c.setHandlers(&probe); }
+  ControlsTest() {
+    c.setHandlers(&probe);
+    c.setRecording(true);
+  }
   ~ControlsTest() override { c.setHandlers(nullptr); }
 
   // Selects one option per group the way start-up does, then forgets the events.
@@ -297,6 +300,15 @@ TEST_F(ControlsTest, CharacterEventsInOrder) {
                                               {W::GotFocus, id(Name::start0)},
                                               {W::Click, id(Name::start0)},
                                               {W::Click, id(Name::start0)}}));
+}
+
+TEST(ControlsLog, IsOffUnlessTurnedOn) {
+  Controls fresh;
+  fresh.setText(id(Name::Text6), "Com win!");
+  fresh.setBackColor(id(Name::Picture4, 1), kRed);
+  EXPECT_TRUE(fresh.writes().empty());
+  EXPECT_EQ(fresh.text(id(Name::Text6)), "Com win!");
+  EXPECT_EQ(fresh.backColor(id(Name::Picture4, 1)), kRed);
 }
 
 TEST_F(ControlsTest, EveryWriteIsLoggedAndObservedEvenWithoutChange) {

@@ -68,6 +68,7 @@ class GameTest : public ::testing::Test {
  public:
   GameTest() {
     controls.setHandlers(&handlers);
+    controls.setRecording(true);
     game.fillLines();
     controls.setText({Name::Text2, 0}, "Man 1");
     controls.setText({Name::Text2, 1}, "Man 2");

@@ -3,31 +3,10 @@
 #include <string>
 
 #include "tests/game/game_fixture.h"
+#include "tests/support/harmless_cell.h"
 
 namespace kesta::testing {
 namespace {
-
-// The first empty cell that gives the mover no line with the two pieces that stay
-// after its oldest leaves. Two pieces share at most one line and three cells are
-// empty once the ring is full, so such a cell always exists.
-[[nodiscard]] int16 harmlessCell(const GameState& s) {
-  std::array<int16, 9> after = s.Board;
-  const int16 leaving = s.History[static_cast<std::size_t>(s.HistoryPos)];
-  if (leaving != NoCell) after[static_cast<std::size_t>(leaving)] = 0;
-  for (int16 c = 0; c < 9; ++c) {
-    if (s.Board[static_cast<std::size_t>(c)] != 0) continue;
-    after[static_cast<std::size_t>(c)] = s.Turn;
-    bool line = false;
-    for (const auto& l : kLines) {
-      line = line || (after[static_cast<std::size_t>(l[0])] == s.Turn &&
-                      after[static_cast<std::size_t>(l[1])] == s.Turn &&
-                      after[static_cast<std::size_t>(l[2])] == s.Turn);
-    }
-    after[static_cast<std::size_t>(c)] = 0;
-    if (!line) return c;
-  }
-  return NoCell;
-}
 
 TEST_F(GameTest, OneMillionPlacementsRunThrough) {
   constexpr std::int64_t kMoves = 1'000'000;

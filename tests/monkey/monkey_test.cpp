@@ -127,6 +127,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
  protected:
   Monkey() : seed_(GetParam()), random_(seed_), program_(random_, shell_, [this] { ++ends_; }) {
     rng_.seed(seed_);
+    controls().setRecording(true);  // takeWrites reads what each event wrote
     for (const ControlDesign& design : layout()) {
       if (design.kind != Kind::Form) ids_.push_back(design.id);
       if (design.kind == Kind::TextBox) textBoxes_.push_back(design.id);

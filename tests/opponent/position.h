@@ -22,7 +22,10 @@ struct Table {
   ScriptedRandom random;
   Game game{controls, random};
 
-  Table() { game.state().Lines = kLines; }
+  Table() {
+    game.state().Lines = kLines;
+    controls.setRecording(true);
+  }
 
   GameState& s() { return game.state(); }
 

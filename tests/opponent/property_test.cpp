@@ -132,7 +132,6 @@ struct Seen {
 
 void playGames(const Setting& set, int games, std::uint32_t seed, Seen& seen) {
   Controls controls;
-  controls.setRecording(false);
   SeededRandom random(seed);
   Game game(controls, random);
   game.fillLines();

@@ -295,7 +295,7 @@ TEST_F(Play, OptionButtonsFollowTheModelOnly) {
 }
 
 TEST_F(Play, CommandButtonsRunTheirClickOnce) {
-  controls().clearWrites();
+  controls().setRecording(true);
   click(at(Name::Helpcommand));
   int shows = 0;
   for (const Write& w : controls().writes()) {
