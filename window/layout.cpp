@@ -53,6 +53,7 @@ void addSurfaceLabels(std::vector<ControlDesign>& out) {
   seen.underline = true;
   for (ControlDesign* link : {&covered, &seen}) {
     link->transparent = true;
+    link->autoSize = true;
     link->font = Font::SansSerif975;
     link->toolTip = kLinkTip;
   }

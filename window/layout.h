@@ -50,6 +50,7 @@ struct ControlDesign {
   Font font = Font::Window;
   bool underline = false;
   bool transparent = false;
+  bool autoSize = false;  // a label whose box follows its caption; left and top stay
   std::string_view toolTip{};
   Picture picture = Picture::None;
 };

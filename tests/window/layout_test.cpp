@@ -17,8 +17,12 @@ TEST_F(Layout, EveryControlStandsAtItsPlaceInItsContainer) {
     SCOPED_TRACE(std::string(nameOf(design.id.name)) + "(" + std::to_string(design.id.index) + ")");
     QWidget* w = widget(design.id);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->geometry(), QRect(twipsToPixels(design.left), twipsToPixels(design.top),
-                                   twipsToPixels(design.width), twipsToPixels(design.height)));
+    const QPoint place(twipsToPixels(design.left), twipsToPixels(design.top));
+    // A label that sizes itself keeps its place and takes its caption's size.
+    const QSize size = design.autoSize
+                           ? w->sizeHint()
+                           : QSize(twipsToPixels(design.width), twipsToPixels(design.height));
+    EXPECT_EQ(w->geometry(), QRect(place, size));
     EXPECT_EQ(w->parentWidget(), widget(design.container));
   }
 }
@@ -29,13 +33,13 @@ TEST_F(Layout, PixelPlacesOfSomeControls) {
     QRect pixels;
   };
   const Case cases[] = {
-      {at(Name::Picture4, 4), {88, 88, 89, 89}}, {at(Name::Picture4, 8), {176, 176, 89, 89}},
-      {at(Name::Circles, 13), {92, 92, 82, 82}}, {at(Name::Circles, 26), {180, 180, 82, 82}},
-      {at(Name::Label2, 4), {64, 64, 17, 17}},   {at(Name::Picture1), {0, 0, 457, 297}},
-      {at(Name::Picture3), {0, 0, 457, 297}},    {at(Name::Command1), {360, 16, 65, 25}},
-      {at(Name::Option3, 3), {216, 16, 81, 17}}, {at(Name::NextCircle, 2), {272, 56, 44, 44}},
-      {at(Name::Text5, 16), {352, 272, 17, 18}}, {at(Name::Text5, 19), {408, 272, 17, 18}},
-      {at(Name::LblHTTP, 1), {8, 296, 201, 16}}, {at(Name::EndCommand), {320, 240, 105, 25}},
+      {at(Name::Picture4, 4), {88, 88, 89, 89}},   {at(Name::Picture4, 8), {176, 176, 89, 89}},
+      {at(Name::Circles, 13), {92, 92, 82, 82}},   {at(Name::Circles, 26), {180, 180, 82, 82}},
+      {at(Name::Label2, 4), {64, 64, 17, 17}},     {at(Name::Picture1), {0, 0, 457, 297}},
+      {at(Name::Picture3), {0, 0, 457, 297}},      {at(Name::Command1), {360, 16, 65, 25}},
+      {at(Name::Option3, 3), {216, 16, 81, 17}},   {at(Name::NextCircle, 2), {272, 56, 44, 44}},
+      {at(Name::Text5, 16), {352, 272, 17, 18}},   {at(Name::Text5, 19), {408, 272, 17, 18}},
+      {at(Name::EndCommand), {320, 240, 105, 25}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(widget(c.id)->geometry(), c.pixels) << nameOf(c.id.name) << "(" << c.id.index << ")";

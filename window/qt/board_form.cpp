@@ -82,8 +82,6 @@ BoardForm::BoardForm(Controls& controls, std::function<void()> unload, QWidget* 
   setWindowTitle(qText(kCaption));
   setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
   setWindowIcon(kesta::windowIcon());
-  // Show the focus marks always: the focus is often moved by the program itself.
-  setAttribute(Qt::WA_KeyboardFocusChange);
   build();
   controls_.setObserver(this);
 }
@@ -207,6 +205,7 @@ void BoardForm::push(Id id, Prop prop) {
         }
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
+        if (design.autoSize) label->adjustSize();
       } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);
       } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
@@ -242,7 +241,11 @@ void BoardForm::push(Id id, Prop prop) {
 }
 
 void BoardForm::focusChanged(std::optional<Id> /*from*/, Id to) {
-  // Qt's own focus follows the model's; its focus events run nothing.
+  // Qt's own focus follows the model's; its focus events run nothing. Qt draws focus
+  // marks only after a focus change by its own Tab handling, which never runs here,
+  // and it clears the flag once the window shows: so every move of the model's focus
+  // sets it.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   if (QWidget* w = widget(to); w != nullptr && w != this) w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -271,6 +274,12 @@ bool BoardForm::mouseEvent(Id id, QWidget* target, QEvent* event) {
       return false;  // the widget may track a press; it propagates no further
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+      // A label's second click of a double-click is its DblClick, which nothing
+      // handles; so the link opens once. Buttons, pictures and options click twice.
+      doubleClicked_ =
+          event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLabel*>(target) != nullptr
+              ? target
+              : nullptr;
       // Buttons show themselves pressed and text boxes place the cursor; nothing
       // else of Qt's own handling may act. Qt gives a text box its focus as any
       // button goes down, so the model's focus goes along at once.
@@ -279,8 +288,10 @@ bool BoardForm::mouseEvent(Id id, QWidget* target, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       const bool inside =
           mouse->button() == Qt::LeftButton && target->rect().contains(mouse->position().toPoint());
+      const bool secondOfDouble = doubleClicked_ == target;
+      doubleClicked_ = nullptr;
       if (button != nullptr) button->setDown(false);  // Qt's own click never runs
-      if (inside) controls_.userClick(id);
+      if (inside && !secondOfDouble) controls_.userClick(id);
       return !edit;
     }
     default: return false;
