@@ -67,11 +67,12 @@ QImage drawCross(int size) {
   QImage image;
   QPainter painter;
   pieceCanvas(size, painter, image);
-  // The arms reach into the bottom right corner, so the black age digit sits on yellow.
-  QPen pen{QColor(kYellow), 17, Qt::SolidLine, Qt::FlatCap};
+  // The arms run corner to corner and the square caps carry them past the edge, so the
+  // corners are filled: the black age digit in the bottom right corner sits on yellow.
+  QPen pen{QColor(kYellow), 17, Qt::SolidLine, Qt::SquareCap};
   painter.setPen(pen);
-  painter.drawLine(QPointF(14, 14), QPointF(66, 66));
-  painter.drawLine(QPointF(66, 14), QPointF(14, 66));
+  painter.drawLine(QPointF(0, 0), QPointF(80, 80));
+  painter.drawLine(QPointF(80, 0), QPointF(0, 80));
   painter.end();
   return indexed(image);
 }

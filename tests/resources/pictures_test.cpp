@@ -62,13 +62,17 @@ TEST(Pictures, SamplePointsHoldTheirExactColours) {
     QRgb colour;
   };
   constexpr QRgb blue = qRgb(0, 64, 128), red = qRgb(255, 0, 0), yellow = qRgb(255, 255, 0);
+  // The cross runs into the corners, so its ground is sampled between the arms, and its
+  // bottom right corner, under the age digit, is yellow.
   const Sample samples[] = {
-      {Picture::RedDisc, {40, 40}, red},         {Picture::SmallRedDisc, {20, 20}, red},
-      {Picture::YellowCross, {40, 40}, yellow},  {Picture::SmallYellowCross, {20, 20}, yellow},
-      {Picture::EmptyCell, {10, 40}, blue},      {Picture::EmptyMarker, {4, 20}, blue},
-      {Picture::EmptyCell, {2, 2}, blue},        {Picture::RedDisc, {2, 2}, blue},
-      {Picture::YellowCross, {2, 2}, blue},      {Picture::SmallRedDisc, {2, 2}, blue},
-      {Picture::SmallYellowCross, {2, 2}, blue}, {Picture::EmptyMarker, {2, 2}, blue},
+      {Picture::RedDisc, {40, 40}, red},          {Picture::SmallRedDisc, {20, 20}, red},
+      {Picture::YellowCross, {40, 40}, yellow},   {Picture::SmallYellowCross, {20, 20}, yellow},
+      {Picture::EmptyCell, {10, 40}, blue},       {Picture::EmptyMarker, {4, 20}, blue},
+      {Picture::EmptyCell, {2, 2}, blue},         {Picture::RedDisc, {2, 2}, blue},
+      {Picture::SmallRedDisc, {2, 2}, blue},      {Picture::EmptyMarker, {2, 2}, blue},
+      {Picture::YellowCross, {40, 2}, blue},      {Picture::YellowCross, {2, 40}, blue},
+      {Picture::SmallYellowCross, {20, 1}, blue}, {Picture::SmallYellowCross, {1, 20}, blue},
+      {Picture::YellowCross, {79, 79}, yellow},   {Picture::SmallYellowCross, {39, 39}, yellow},
   };
   for (const Sample& s : samples) {
     SCOPED_TRACE(picturePath(s.picture).toStdString());
