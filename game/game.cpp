@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::string_view kChooseNextGame = "次のゲームを選んでください";
 constexpr std::string_view kDraw = "引き分けです";
-constexpr std::string_view kWinSuffix = " win!";
 
 [[nodiscard]] bool hasLine(const GameState& s, int16 side) noexcept {
   for (const auto& line : s.Lines) {

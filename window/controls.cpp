@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+#include "window/text_limit.h"
+
 namespace kesta {
 
 namespace {
@@ -69,14 +71,15 @@ bool Controls::exists(Id id) const noexcept {
   return it != controls_.end() && it->design.id == id;
 }
 
-void Controls::record(Id id, Prop prop, std::string text, std::int64_t value) {
-  if (recording_) writes_.push_back(Write{id, prop, std::move(text), value});
+void Controls::record(Id id, Prop prop, std::string_view text, std::int64_t value) {
+  if (recording_) writes_.push_back(Write{id, prop, std::string(text), value});
   if (observer_ != nullptr) observer_->propertyChanged(id, prop);
 }
 
 void Controls::setText(Id id, std::string_view text) {
-  at(id).text = std::string(text);
-  record(id, Prop::Text, std::string(text), 0);
+  State& s = at(id);
+  s.text = std::string(fitted(s, text));
+  record(id, Prop::Text, s.text, 0);
 }
 
 std::string Controls::text(Id id) const {
@@ -293,7 +296,11 @@ void Controls::userEdit(Id id, std::string_view text) {
   if (ended_) return;
   State& s = at(id);
   if (s.design.kind != Kind::TextBox) return;
-  s.text = std::string(text);
+  s.text = std::string(fitted(s, text));
+}
+
+std::string_view Controls::fitted(const State& s, std::string_view text) noexcept {
+  return s.design.maxLength == 0 ? text : clampText(text, s.design.maxLength);
 }
 
 }  // namespace kesta

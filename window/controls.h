@@ -108,7 +108,9 @@ class Controls final : public Form {
 
   [[nodiscard]] State& at(Id id);
   [[nodiscard]] const State& at(Id id) const;
-  void record(Id id, Prop prop, std::string text, std::int64_t value);
+  void record(Id id, Prop prop, std::string_view text, std::int64_t value);
+  // A text box keeps no more than it holds, as its widget does.
+  [[nodiscard]] static std::string_view fitted(const State& s, std::string_view text) noexcept;
 
   std::vector<State> controls_;
   std::optional<Id> focus_;

@@ -3,6 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game.h"
+#include "window/text_limit.h"
+
 namespace kesta {
 
 namespace {
@@ -32,6 +35,7 @@ ControlDesign make(Id what, Kind kind, Id container, int left, int top, int widt
   s.width = width;
   s.height = height;
   s.caption = caption;
+  if (kind == Kind::TextBox) s.maxLength = kTextBoxLimit;
   return s;
 }
 
@@ -111,8 +115,11 @@ void addColumn(std::vector<ControlDesign>& out) {
         make(id(Name::Picture2, side), Kind::PictureBox, form, 4800, top, 135, 255);
     light.backColor = kLights[side];
     out.push_back(light);
-    out.push_back(
-        make(id(Name::Text2, side), Kind::TextBox, form, 4920, top, 975, 270, kNames[side]));
+    ControlDesign name =
+        make(id(Name::Text2, side), Kind::TextBox, form, 4920, top, 975, 270, kNames[side]);
+    // Room for the win message, the name and " win!", in the comment box.
+    name.maxLength = kTextBoxLimit - kWinSuffix.size();
+    out.push_back(name);
     out.push_back(make(id(Name::Text3, side), Kind::TextBox, form, 6000, top, 375, 270));
   }
   out.push_back(make(id(Name::Text9), Kind::TextBox, form, 4080, 1560, 615, 270, "Kesta"));

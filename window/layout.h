@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ struct ControlDesign {
   Font font = Font::Window;
   bool underline = false;
   bool transparent = false;
-  bool autoSize = false;  // a label whose box follows its caption; left and top stay
+  bool autoSize = false;      // a label whose box follows its caption; left and top stay
+  std::size_t maxLength = 0;  // text boxes: the most UTF-16 code units the box holds
   std::string_view toolTip{};
   Picture picture = Picture::None;
 };

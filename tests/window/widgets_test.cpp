@@ -1,12 +1,16 @@
 // What single widgets show and take: focus marks, the link label's area and its
 // clicks.
 
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
+#include "game/game.h"
+#include "window/text_limit.h"
 #include "window_fixture.h"
 
 namespace kesta::testing {
@@ -91,6 +95,33 @@ TEST_F(Widgets, ADoubleClickOnAButtonIsTwoClicks) {
     if (w.id == at(Name::NextCircle, 0) && w.prop == Prop::Visible && w.value == False) ++newGames;
   }
   EXPECT_EQ(newGames, 2);
+}
+
+// A name pasted beyond what the box takes: box and model keep the same start of it,
+// typing adds nothing more, and a win still shows the whole name and " win!".
+TEST_F(Widgets, ALongNameIsKeptAlikeByBoxAndModelAndStillWins) {
+  click(at(Name::Option1, 1));  // two people, so the first side's clicks can win
+  click(at(Name::start0));
+  const Id nameBox = at(Name::Text2, 0);
+  auto* edit = qobject_cast<QLineEdit*>(widget(nameBox));
+  ASSERT_NE(edit, nullptr);
+  const int limit = static_cast<int>(kTextBoxLimit - kWinSuffix.size());
+
+  QApplication::clipboard()->setText(QString(limit + 1000, QLatin1Char('N')));
+  click(nameBox);
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  key(Qt::Key_End);
+  key(Qt::Key_V, Qt::ControlModifier);
+  key(Qt::Key_Z);
+  const QString kept = QString(limit - 5, QLatin1Char('N'));  // after "Man 1"
+  EXPECT_EQ(edit->text(), QStringLiteral("Man 1") + kept);
+  EXPECT_EQ(QString::fromStdString(controls().text(nameBox)), edit->text());
+
+  for (const int cell : {0, 3, 1, 4, 2}) click(at(Name::Circles, cell));
+  ASSERT_EQ(state().GameOver, True);
+  const QString message = QStringLiteral("Man 1") + kept + QStringLiteral(" win!");
+  EXPECT_EQ(shownText(at(Name::Text6)), message.toStdString());
+  EXPECT_EQ(controls().text(at(Name::Text6)), message.toStdString());
 }
 
 }  // namespace

@@ -138,9 +138,11 @@ QWidget* BoardForm::create(const ControlDesign& design, QWidget* container) {
       // One pixel more of the narrow boxes for text, as the classic edit box has.
       edit->setTextMargins(-1, 0, -1, 0);
       edit->setFocusPolicy(Qt::ClickFocus);
+      edit->setMaxLength(static_cast<int>(design.maxLength));
       const Id id = design.id;
       QObject::connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
         controls_.userEdit(id, text.toUtf8().toStdString());
+        push(id, Prop::Text);  // should the model have kept less, the box shows just that
       });
       w = edit;
       break;
