@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of kesta_fuzz: short sessions and whole games.
 
-Each event is two bytes, an opcode and its argument (see session.h); draws of the
-random source are taken from the end of the file.
+Each event is an opcode byte and its argument (see session.h; a name edit takes
+more bytes); draws of the random source are taken from the end of the file.
 """
 import os
 import random
@@ -22,6 +22,16 @@ CIRCLES_FIRST = 16
 
 def ev(op, arg=0):
     return bytes([op, arg])
+
+
+def edit(box, pattern, length):
+    # Types `pattern` repeated to `length` into Text2(box): below 240 a length in bytes,
+    # else LONG_NAME + k for 32755 + k UTF-16 units.
+    assert 1 <= len(pattern) <= 16 and 0 <= length < 256
+    return ev(EDIT, box + 2 * (len(pattern) - 1)) + bytes([length]) + pattern
+
+
+LONG_NAME = 240
 
 
 def settings(kind, opponent, level, order):
@@ -101,7 +111,7 @@ def main(folder):
     for _ in range(40):
         mouse += ev(MOUSE, rng.randrange(256)) + ev(FOCUS, rng.randrange(256))
         mouse += ev(PLAY, rng.randrange(27))
-    mouse += ev(LINK) + ev(EDIT, 0) + ev(EDIT, 3) + clicks(range(9))
+    mouse += ev(LINK) + edit(0, b"Ann", 3) + edit(1, "名前".encode(), 6) + clicks(range(9))
     seeds["mouse"] = mouse + draws(rng)
     for way in range(4):
         seeds[f"quit-{way}"] = (
@@ -119,6 +129,11 @@ def main(folder):
     for n in range(8):
         seeds[f"random-{n}"] = ev(BUTTON, START0) + bytes(
             rng.randrange(256) for _ in range(rng.randrange(20, 400))) + draws(rng)
+    # Names longer than a box holds, and bytes that are no UTF-8, then wins by them.
+    seeds["long-names"] = (
+        ev(OPTION, TWO) + ev(BUTTON, START0) + edit(0, b"N", LONG_NAME + 7) + edit(1, "名".encode(), LONG_NAME + 15)
+        + clicks([0, 3, 1, 4, 2]) + ev(BUTTON, MAIN) + edit(0, b"\xff\xe3\x81a\xf0\x9f", LONG_NAME + 12)
+        + clicks([3, 0, 4, 1, 6, 2]) + draws(rng))
     for name, data in sorted(seeds.items()):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)

@@ -1,5 +1,6 @@
 #include "fuzz/session.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "window/controls.h"
 #include "window/layout.h"
 #include "window/shell.h"
+#include "window/text_limit.h"
 
 namespace kesta::fuzz {
 namespace {
@@ -449,6 +451,29 @@ class Session {
     afterPlay(before);
   }
 
+  // What a person might type or paste into a name box: any bytes, short or as long as
+  // the box holds and a little more. A length byte below 240 gives that many bytes;
+  // 240 and above give 32755 to 32770 UTF-16 units, around where the name boxes and
+  // the win message stop. Then 1 to 16 bytes, repeated to that length.
+  [[nodiscard]] std::string typedText(std::uint8_t a) {
+    const std::size_t length = in_.arg();
+    const std::size_t patternLength = 1 + (a >> 1) % 16;
+    std::string pattern;
+    for (std::size_t k = 0; k < patternLength; ++k) pattern += static_cast<char>(in_.arg());
+    if (length < 240) {
+      std::string typed;
+      while (typed.size() < length) typed += pattern;
+      typed.resize(length);
+      return typed;
+    }
+    const std::size_t units = kTextBoxLimit - 12 + (length - 240);
+    const std::size_t repeats = units / std::max<std::size_t>(1, utf16Length(pattern)) + 2;
+    std::string typed;
+    typed.reserve(repeats * pattern.size());
+    for (std::size_t k = 0; k < repeats; ++k) typed += pattern;
+    return std::string(clampText(typed, units));
+  }
+
   void event(std::uint8_t op, std::uint8_t a) {
     switch (op) {
       case kOptionClick: click(kOptions[a % kOptions.size()]); return;
@@ -489,7 +514,14 @@ class Session {
         const Id box = id(Name::Text2, a % 2);
         step_ = "edit " + show(box);
         if (!reachable(box)) return;
-        controls_.userEdit(box, a % 4 < 2 ? "Ann" : "名前");
+        const std::string typed = typedText(a);
+        const std::string before = controls_.text(box);
+        controls_.userEdit(box, typed);
+        // Once the program has ended a box takes no typing.
+        const std::string_view expected =
+            controls_.ended() ? before : clampText(typed, controls_.design(box).maxLength);
+        KESTA_CHECK(controls_.text(box) == expected,
+                    "a name box keeps the start of what was typed, as much as it holds");
         view_.refresh(controls_, box);  // typing sends no change notice
         shadow_.namesEdited = true;
         return;
@@ -868,6 +900,11 @@ void Tap::mouseMove(Id i) {
 void Watch::propertyChanged(Id i, Prop prop) {
   ++writes;
   session_.changed(i, prop);
+  const Controls& controls = session_.board().controls();
+  if (prop == Prop::Text && controls.design(i).kind == Kind::TextBox) {
+    KESTA_CHECK(utf16Length(controls.text(i)) <= controls.design(i).maxLength,
+                show(i) + " holds no more than its box shows");
+  }
   if (i == Id{Name::Text5, 16} && prop == Prop::Text) {
     const std::string logged = session_.board().controls().text(i);
     if (logged.empty()) {

@@ -21,7 +21,9 @@
 //   6 mouse move        arg % (number of controls): the pointer at that control's place
 //   7 PlayCell(arg % 27) called directly, when a user could click that picture
 //   8 focus move        arg % (number of controls): the focus given to that control
-//   9 name edit         arg % 4: Text2(arg % 2) given one of two names
+//   9 name edit         arg % 2: the box Text2(arg % 2); then a length byte (below 240: that
+//                       many bytes; else 32755 to 32770 UTF-16 units) and 1 + (arg / 2) % 16
+//                       bytes repeated to that length: the text typed into the box
 //  10 link click        LblHTTP(1)
 //  11 quit              arg % 4: EndCommand, EndCommand0, Unload, Terminate; the rest of the
 //                       input is then replayed to check that nothing runs any more
