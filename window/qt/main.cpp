@@ -30,8 +30,15 @@ int main(int argc, char* argv[]) {
     std::fputs("kesta-ox: no display found (set DISPLAY to run the game window)\n", stderr);
     return 1;
   }
+  // Qt reads its own options from the command line (-stylesheet, -reverse, -platform,
+  // -display, ...) and they would change how the window looks; the program takes no
+  // options, so Qt is shown only the program's name. QApplication keeps references
+  // to both, so they live as long as it does.
+  char fallbackName[] = "kesta-ox";
+  char* qtArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
+  int qtArgc = 1;
   qInstallMessageHandler(duringStartup);
-  QApplication app(argc, argv);
+  QApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(nullptr);
   kesta::useWindowFont();
   kesta::ClockRandom random;
