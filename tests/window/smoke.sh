@@ -37,14 +37,26 @@ set -e
 [[ $status -eq 1 ]] || fail "without a display the exit status was $status, not 1"
 grep -q '^kesta-ox: no display found' "$work/nodisplay.err" || fail "no one-line message without a display"
 
-# A display that is named but not there: one line and exit 1, not Qt's abort.
-set +e
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9973 "$bin" 2>"$work/baddisplay.err"
-status=$?
-set -e
-[[ $status -eq 1 ]] || fail "with a missing display the exit status was $status, not 1"
-[[ $(wc -l <"$work/baddisplay.err") -eq 1 ]] && grep -q '^kesta-ox: cannot open the display :9973$' "$work/baddisplay.err" ||
-  fail "with a missing display: $(cat "$work/baddisplay.err")"
+# The program started with the given environment -> it ends with status 1 and
+# exactly the one line on stderr.
+expect_refusal() {  # what, the expected line as a grep pattern, env arguments...
+  local what=$1 line=$2 status
+  shift 2
+  set +e
+  env "$@" "$bin" 2>"$work/refusal.err"
+  status=$?
+  set -e
+  [[ $status -eq 1 ]] || fail "$what: the exit status was $status, not 1"
+  [[ $(wc -l <"$work/refusal.err") -eq 1 ]] && grep -q "$line" "$work/refusal.err" ||
+    fail "$what: $(cat "$work/refusal.err")"
+}
+
+# A display that is named but not there: one line and exit 1, not Qt's abort; the
+# same when the X platform is asked for by name.
+expect_refusal "with a missing display" '^kesta-ox: cannot open the display :9973$' \
+  -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9973
+expect_refusal "with xcb and a missing display" '^kesta-ox: cannot open the display :9973$' \
+  -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:9973
 
 # -displayfd lets the server choose a free display number.
 exec 3>"$work/display"
@@ -59,6 +71,11 @@ done
 [[ -s "$work/display" ]] || fail "Xvfb chose no display"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# A platform that does not exist, with a display that works: the message names the
+# platform and leaves the display alone.
+expect_refusal "with a missing platform" \
+  '^kesta-ox: the window system could not start (platform "nosuchplatform")$' QT_QPA_PLATFORM=nosuchplatform
 
 start_app() {  # [option...]
   "$bin" "$@" >"$work/app.log" 2>&1 &
