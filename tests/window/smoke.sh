@@ -201,5 +201,16 @@ for options in "-stylesheet $work/magenta.qss" "-reverse" "-platform offscreen -
   "$close_window" "$win" || fail "could not ask the window to close"
   expect_plain_exit "closing the window started with $options"
 done
+
+# With no fonts at all every text shows as boxes; one line names the missing font
+# and its package, and the program carries on.
+mkdir -p "$work/fontcache"
+printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/fontcache" >"$work/nofonts.conf"
+FONTCONFIG_FILE="$work/nofonts.conf" start_app
+[[ $(grep -c '^kesta-ox: the font "IPAPGothic" is missing.*fonts-ipafont-gothic$' "$work/app.log") -eq 1 ]] ||
+  fail "no one-line word of the missing font: $(cat "$work/app.log")"
+"$close_window" "$win" || fail "could not ask the window to close"
+expect_exit "closing the window without fonts"
 echo "smoke: window found, one move played and seen, quit in time; help opened and left, closed in time;" \
-  "Qt's options ignored"
+  "Qt's options ignored; a missing font named"

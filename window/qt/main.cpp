@@ -80,6 +80,7 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv);
   qInstallMessageHandler(nullptr);
   kesta::useWindowFont();
+  kesta::reportMissingWindowFont();
   kesta::ClockRandom random;
   kesta::QtShell shell;
   kesta::Program program(random, shell, [] { QCoreApplication::exit(0); });
