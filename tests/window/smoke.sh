@@ -2,7 +2,9 @@
 # The built program on a virtual X server: find its window by the caption, start
 # a game and play one cell with the mouse, check the pieces in a screenshot, then
 # quit through "やめる" and see the process end; start it again, open and leave the
-# help, and quit by closing the window.
+# help, and quit by closing the window. Qt's own command-line options leave the
+# window as it is, start-up failures name their cause, and a missing Japanese font
+# is named in one line.
 set -euo pipefail
 
 bin=${1:?usage: smoke.sh path/to/kesta-ox path/to/close_window}
@@ -35,14 +37,26 @@ set -e
 [[ $status -eq 1 ]] || fail "without a display the exit status was $status, not 1"
 grep -q '^kesta-ox: no display found' "$work/nodisplay.err" || fail "no one-line message without a display"
 
-# A display that is named but not there: one line and exit 1, not Qt's abort.
-set +e
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9973 "$bin" 2>"$work/baddisplay.err"
-status=$?
-set -e
-[[ $status -eq 1 ]] || fail "with a missing display the exit status was $status, not 1"
-[[ $(wc -l <"$work/baddisplay.err") -eq 1 ]] && grep -q '^kesta-ox: cannot open the display :9973$' "$work/baddisplay.err" ||
-  fail "with a missing display: $(cat "$work/baddisplay.err")"
+# The program started with the given environment -> it ends with status 1 and
+# exactly the one line on stderr.
+expect_refusal() {  # what, the expected line as a grep pattern, env arguments...
+  local what=$1 line=$2 status
+  shift 2
+  set +e
+  env "$@" "$bin" 2>"$work/refusal.err"
+  status=$?
+  set -e
+  [[ $status -eq 1 ]] || fail "$what: the exit status was $status, not 1"
+  [[ $(wc -l <"$work/refusal.err") -eq 1 ]] && grep -q "$line" "$work/refusal.err" ||
+    fail "$what: $(cat "$work/refusal.err")"
+}
+
+# A display that is named but not there: one line and exit 1, not Qt's abort; the
+# same when the X platform is asked for by name.
+expect_refusal "with a missing display" '^kesta-ox: cannot open the display :9973$' \
+  -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:9973
+expect_refusal "with xcb and a missing display" '^kesta-ox: cannot open the display :9973$' \
+  -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:9973
 
 # -displayfd lets the server choose a free display number.
 exec 3>"$work/display"
@@ -58,8 +72,13 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-start_app() {
-  "$bin" >"$work/app.log" 2>&1 &
+# A platform that does not exist, with a display that works: the message names the
+# platform and leaves the display alone.
+expect_refusal "with a missing platform" \
+  '^kesta-ox: the window system could not start (platform "nosuchplatform")$' QT_QPA_PLATFORM=nosuchplatform
+
+start_app() {  # [option...]
+  "$bin" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
   win=$(timeout 20 xdotool search --sync --name "Kesta OX" | head -n1) || fail "no window with the caption"
   [[ -n "$win" ]] || fail "no window with the caption"
@@ -82,6 +101,16 @@ expect_exit() {  # what ended it -> the process ends in time with status 0
   [[ $status -eq 0 ]] || fail "exit status $status after $1: $(cat "$work/app.log")"
 }
 
+expect_plain_exit() {  # what ended it -> as expect_exit, and no word of a missing font
+  expect_exit "$1"
+  ! grep -q 'fonts-ipafont-gothic' "$work/app.log" ||
+    fail "a missing font is reported with the fonts installed: $(cat "$work/app.log")"
+}
+
+# The pointer rests off the window, so no control shows hover before a screenshot.
+pointer_away() { xdotool mousemove 1020 764; }
+
+pointer_away
 start_app
 
 # Places in window pixels (15 twips a pixel). A piece picture of cell c stands at
@@ -105,6 +134,10 @@ pixel() {  # x y in window pixels, of the last screenshot -> "r,g,b"
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
+window_crop() {  # file -> the window's pixels in the last screenshot
+  convert "$work/shot$shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"
+}
+
 cell_pixel() { pixel $((5 + 88 * ($1 % 3) + 40)) $((5 + 88 * ($1 / 3) + 40)); }
 
 count_cells() {  # colour -> number of cells whose sample point has it
@@ -120,6 +153,7 @@ yellow=255,255,0
 
 screenshot
 [[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows through the settings panel"
+window_crop "$work/plain.png"  # the window as it first shows, for the runs with options
 
 click_at 384 40  # "開始": the computer plays the first side and moves at once
 screenshot
@@ -138,7 +172,7 @@ screenshot
 [[ "$(count_cells $red)" -eq 2 ]] || fail "the computer did not answer: $(count_cells $red) red discs"
 
 click_at 372 252  # "やめる" beside the board
-expect_exit "やめる"
+expect_plain_exit "やめる"
 
 # The help picture lies over the panel until "戻る"; closing the window ends the program.
 start_app
@@ -151,5 +185,32 @@ screenshot
 [[ "$(pixel 300 150)" != "$green" ]] || fail "the help picture stays after 戻る"
 [[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows after leaving the help"
 "$close_window" "$win" || fail "could not ask the window to close"
-expect_exit "closing the window"
-echo "smoke: window found, one move played and seen, quit in time; help opened and left, closed in time"
+expect_plain_exit "closing the window"
+
+# Qt's own options change nothing: a style sheet, mirrored layout, another platform
+# or display. The last run would show no window here if either option were taken.
+printf '* { background: magenta; color: lime; }\n' >"$work/magenta.qss"
+for options in "-stylesheet $work/magenta.qss" "-reverse" "-platform offscreen -display :9973"; do
+  pointer_away
+  # shellcheck disable=SC2086  # the options are words on purpose
+  start_app $options
+  screenshot
+  window_crop "$work/options.png"
+  differing=$(compare -metric AE "$work/plain.png" "$work/options.png" null: 2>&1) || true
+  [[ "$differing" == 0 ]] || fail "with $options the window differs from a plain start in $differing pixels"
+  "$close_window" "$win" || fail "could not ask the window to close"
+  expect_plain_exit "closing the window started with $options"
+done
+
+# With no fonts at all every text shows as boxes; one line names the missing font
+# and its package, and the program carries on.
+mkdir -p "$work/fontcache"
+printf '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "fonts.dtd"><fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
+  "$work/fontcache" >"$work/nofonts.conf"
+FONTCONFIG_FILE="$work/nofonts.conf" start_app
+[[ $(grep -c '^kesta-ox: the font "IPAPGothic" is missing.*fonts-ipafont-gothic$' "$work/app.log") -eq 1 ]] ||
+  fail "no one-line word of the missing font: $(cat "$work/app.log")"
+"$close_window" "$win" || fail "could not ask the window to close"
+expect_exit "closing the window without fonts"
+echo "smoke: window found, one move played and seen, quit in time; help opened and left, closed in time;" \
+  "Qt's options ignored; a missing font named"

@@ -1,7 +1,9 @@
 #include "window/qt/fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <cmath>
+#include <cstdio>
 
 namespace kesta {
 
@@ -38,6 +40,20 @@ QFont fontFor(Font font, bool underline) {
 
 void useWindowFont() {
   QApplication::setFont(windowFont());
+}
+
+bool hasOwnFamily(const QFont& font) {
+  // fontconfig matches family names regardless of case.
+  return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
+}
+
+void reportMissingWindowFont() {
+  const QFont font = windowFont();
+  if (hasOwnFamily(font)) return;
+  std::fprintf(stderr,
+               "kesta-ox: the font \"%s\" is missing, so Japanese texts may show as boxes; "
+               "install the Debian package fonts-ipafont-gothic\n",
+               font.family().toLocal8Bit().constData());
 }
 
 }  // namespace kesta

@@ -15,4 +15,12 @@ namespace kesta {
 // glyphs named outright, or fontconfig may pick Chinese glyph shapes.
 void useWindowFont();
 
+// Whether the font system gives the family the font asks for, not a stand-in.
+[[nodiscard]] bool hasOwnFamily(const QFont& font);
+
+// Once the application exists: without the window font every Japanese text shows as
+// empty boxes and nothing else says why, so one line on stderr names the font and
+// the package that brings it.
+void reportMissingWindowFont();
+
 }  // namespace kesta
