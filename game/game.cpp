@@ -145,7 +145,8 @@ void Game::Set_board() {
 void Game::PlayCell(int16 index) {
   GameState& s = s_;
   s.MoveCell = index;
-  if (index > 8 || s.GameOver == True) return;
+  // Above 8 a piece picture was clicked; below 0 is no picture at all.
+  if (index < 0 || index > 8 || s.GameOver == True) return;
   for (;;) {
     Set_board();
     if (s.ComSide == 0 || s.GameOver == True || !computerToMove(s)) return;

@@ -5,8 +5,9 @@
 
 namespace kesta {
 
-// The game state keeps the 16-bit widths of the original design; only the move
-// count is wider, since a vanishing-kind game has no length limit.
+// Cells, sides, flags and counters are 16-bit signed integers: the toolkit's flags
+// are True = -1 and False = 0, and the win counts stop at 32767. Only the move count
+// is wider, since a vanishing-kind game has no length limit.
 using int16 = std::int16_t;
 
 inline constexpr int16 NoCell = 9;

@@ -39,6 +39,15 @@ TEST_F(PlayCellTest, ClickOnAPiecePictureChangesOnlyMoveCell) {
   expectOnlyMoveCellChanges(pictures);
 }
 
+// A public entry point: an index that names no picture places nothing.
+TEST_F(PlayCellTest, IndexesOfNoPictureChangeOnlyMoveCell) {
+  for (const int16 kind : {int16{0}, int16{1}}) {
+    startGame(kind);
+    play({4, 0});
+    expectOnlyMoveCellChanges({-1, -9, -32768, 27, 32767});
+  }
+}
+
 TEST_F(PlayCellTest, ClicksAfterTheEndChangeOnlyMoveCell) {
   for (const int16 kind : {int16{0}, int16{1}}) {
     startGame(kind);
