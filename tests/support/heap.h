@@ -12,7 +12,8 @@
 #endif
 
 #if defined(KESTA_HEAP_ASAN)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; g++ ships no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
