@@ -110,8 +110,14 @@ expect_plain_exit() {  # what ended it -> as expect_exit, and no word of a missi
 # The pointer rests off the window, so no control shows hover before a screenshot.
 pointer_away() { xdotool mousemove 1020 764; }
 
+# The desktop's opener, as the link reaches it: each call leaves its address in a file.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "$@" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+: >"$work/opened"
+
 pointer_away
-start_app
+PATH="$work/bin:$PATH" start_app
 
 # Places in window pixels (15 twips a pixel). A piece picture of cell c stands at
 # 4 + 88 * column, 4 + 88 * row inside a one-pixel border; its sample point
@@ -154,6 +160,39 @@ yellow=255,255,0
 screenshot
 [[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows through the settings panel"
 window_crop "$work/plain.png"  # the window as it first shows, for the runs with options
+
+crop() {  # x y width height file -> those window pixels of the last screenshot
+  convert "$work/shot$shot.png" -crop "${3}x${4}+$((X + $1))+$((Y + $2))" +repage "$5"
+}
+same() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
+
+# The focus shows: Tab takes it from "人 対 Ｃｏｍ" to "Ｃｏｍ", then on to "開始".
+first_option=(32 72 113 17) second_option=(32 120 73 17) start_button=(344 24 81 33)
+crop "${first_option[@]}" "$work/first-focused.png"
+crop "${second_option[@]}" "$work/second-plain.png"
+crop "${start_button[@]}" "$work/start-plain.png"
+xdotool key --window "$win" Tab
+screenshot
+crop "${first_option[@]}" "$work/first-plain.png"
+crop "${second_option[@]}" "$work/second-focused.png"
+! same "$work/first-focused.png" "$work/first-plain.png" || fail "no focus mark left \"人 対 Ｃｏｍ\""
+! same "$work/second-plain.png" "$work/second-focused.png" || fail "Tab showed no focus mark on \"Ｃｏｍ\""
+xdotool key --window "$win" Tab Tab Tab
+screenshot
+crop "${start_button[@]}" "$work/start-focused.png"
+! same "$work/start-plain.png" "$work/start-focused.png" || fail "Tab showed no focus mark on \"開始\""
+
+# The link opens once for a double-click, and only from its caption.
+xdotool mousemove --window "$win" 40 303
+sleep 0.1
+xdotool click --repeat 2 --delay 60 1
+xdotool mousemove --window "$win" 205 303
+sleep 0.1
+xdotool click 1
+pointer_away
+sleep 1
+[[ $(wc -l <"$work/opened") -eq 1 ]] || fail "the link opened $(wc -l <"$work/opened") times, not once: $(cat "$work/opened")"
+grep -qx 'http://kesta-ox.example.org/' "$work/opened" || fail "the link opened $(cat "$work/opened")"
 
 click_at 384 40  # "開始": the computer plays the first side and moves at once
 screenshot
@@ -212,5 +251,5 @@ FONTCONFIG_FILE="$work/nofonts.conf" start_app
   fail "no one-line word of the missing font: $(cat "$work/app.log")"
 "$close_window" "$win" || fail "could not ask the window to close"
 expect_exit "closing the window without fonts"
-echo "smoke: window found, one move played and seen, quit in time; help opened and left, closed in time;" \
-  "Qt's options ignored; a missing font named"
+echo "smoke: window found, focus marks seen, the link opened once, one move played and seen, quit in time;" \
+  "help opened and left, closed in time; Qt's options ignored; a missing font named"
