@@ -30,7 +30,7 @@ TEST(TextLimit, CountsAndCutsAtCharacterBoundaries) {
       {"short text stays", "Com", 3, 10, "Com"},
       {"nothing fits", "Com", 3, 0, ""},
       {"a stray continuation byte is one", "a\x80z", 3, 2, "a\x80"},
-      {"a cut-off sequence is one a byte", "x\xE3\x81", 3, 2, "x\xE3"},
+      {"a cut-off sequence counts by its bytes", "x\xE3\x81", 3, 2, "x\xE3"},
       {"an invalid lead byte is one", "\xFF\xFE", 2, 1, "\xFF"},
   };
   for (const Case& c : cases) {

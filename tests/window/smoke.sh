@@ -140,8 +140,8 @@ pixel() {  # x y in window pixels, of the last screenshot -> "r,g,b"
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
 }
 
-window_crop() {  # file -> the window's pixels in the last screenshot
-  convert "$work/shot$shot.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$1"
+crop() {  # x y width height file -> those window pixels of the last screenshot
+  convert "$work/shot$shot.png" -crop "${3}x${4}+$((X + $1))+$((Y + $2))" +repage "$5"
 }
 
 cell_pixel() { pixel $((5 + 88 * ($1 % 3) + 40)) $((5 + 88 * ($1 / 3) + 40)); }
@@ -159,11 +159,8 @@ yellow=255,255,0
 
 screenshot
 [[ "$(pixel 440 280)" != "0,64,128" ]] || fail "the board shows through the settings panel"
-window_crop "$work/plain.png"  # the window as it first shows, for the runs with options
+crop 0 0 "$WIDTH" "$HEIGHT" "$work/plain.png"  # the window as it first shows, for the runs with options
 
-crop() {  # x y width height file -> those window pixels of the last screenshot
-  convert "$work/shot$shot.png" -crop "${3}x${4}+$((X + $1))+$((Y + $2))" +repage "$5"
-}
 same() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" == 0 ]]; }
 
 # The focus shows: Tab takes it from "人 対 Ｃｏｍ" to "Ｃｏｍ", then on to "開始".
@@ -234,7 +231,7 @@ for options in "-stylesheet $work/magenta.qss" "-reverse" "-platform offscreen -
   # shellcheck disable=SC2086  # the options are words on purpose
   start_app $options
   screenshot
-  window_crop "$work/options.png"
+  crop 0 0 "$WIDTH" "$HEIGHT" "$work/options.png"
   differing=$(compare -metric AE "$work/plain.png" "$work/options.png" null: 2>&1) || true
   [[ "$differing" == 0 ]] || fail "with $options the window differs from a plain start in $differing pixels"
   "$close_window" "$win" || fail "could not ask the window to close"
