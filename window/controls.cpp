@@ -71,6 +71,11 @@ bool Controls::exists(Id id) const noexcept {
   return it != controls_.end() && it->design.id == id;
 }
 
+const std::vector<Write>& Controls::writes() const {
+  if (!recording_) throw std::logic_error("the log of writes is read while recording is off");
+  return writes_;
+}
+
 void Controls::record(Id id, Prop prop, std::string_view text, std::int64_t value) {
   if (recording_) writes_.push_back(Write{id, prop, std::string(text), value});
   if (observer_ != nullptr) observer_->propertyChanged(id, prop);

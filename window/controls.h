@@ -90,7 +90,9 @@ class Controls final : public Form {
 
   // The log of writes is for tests that check the order of writes; it is off unless
   // a test turns it on, since it grows with every write for as long as it runs.
-  [[nodiscard]] const std::vector<Write>& writes() const noexcept { return writes_; }
+  // Reading it while it is off throws std::logic_error: an empty log that was never
+  // kept must not pass for a check that nothing was written.
+  [[nodiscard]] const std::vector<Write>& writes() const;
   void clearWrites() noexcept { writes_.clear(); }
   void setRecording(bool on) noexcept { recording_ = on; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,9 @@ TEST(ControlsLog, IsOffUnlessTurnedOn) {
   Controls fresh;
   fresh.setText(id(Name::Text6), "Com win!");
   fresh.setBackColor(id(Name::Picture4, 1), kRed);
+  // A log that is off cannot be read as one that stayed empty.
+  EXPECT_THROW(static_cast<void>(fresh.writes()), std::logic_error);
+  fresh.setRecording(true);
   EXPECT_TRUE(fresh.writes().empty());
   EXPECT_EQ(fresh.text(id(Name::Text6)), "Com win!");
   EXPECT_EQ(fresh.backColor(id(Name::Picture4, 1)), kRed);
@@ -331,8 +335,10 @@ TEST_F(ControlsTest, EveryWriteIsLoggedAndObservedEvenWithoutChange) {
 
   c.setRecording(false);
   c.setBackColor(id(Name::Picture4, 1), kRed);
-  EXPECT_EQ(c.writes().size(), 5u);
+  EXPECT_THROW(static_cast<void>(c.writes()), std::logic_error);
   EXPECT_EQ(obs.changes.size(), 6u);  // the window still mirrors it
+  c.setRecording(true);
+  EXPECT_EQ(c.writes(), expected);
   EXPECT_EQ(c.backColor(id(Name::Picture4, 1)), kRed);
   c.setObserver(nullptr);
 }
