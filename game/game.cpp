@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/texts.h"
 #include "opponent/opponent.h"
 
 namespace kesta {
@@ -22,9 +23,6 @@ namespace {
 [[nodiscard]] constexpr Id picture4(int i) noexcept {
   return Id{Name::Picture4, static_cast<int16>(i)};
 }
-
-constexpr std::string_view kChooseNextGame = "次のゲームを選んでください";
-constexpr std::string_view kDraw = "引き分けです";
 
 [[nodiscard]] bool hasLine(const GameState& s, int16 side) noexcept {
   for (const auto& line : s.Lines) {

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "game/form.h"
 #include "game/random.h"
 #include "game/state.h"
 
 namespace kesta {
-
-// Follows the winner's name in the comment line.
-inline constexpr std::string_view kWinSuffix = " win!";
 
 // The rules: placing pieces, new games and the board's three buttons, and the cell
 // frames. It changes its state and writes the window through Form in the same step.

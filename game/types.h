@@ -5,9 +5,9 @@
 
 namespace kesta {
 
-// Cells, sides, flags and counters are 16-bit signed integers: the toolkit's flags
-// are True = -1 and False = 0, and the win counts stop at 32767. Only the move count
-// is wider, since a vanishing-kind game has no length limit.
+// Cells, sides, flags and counters are 16-bit signed integers, the toolkit's own
+// width, whose flags are True = -1 and False = 0; so the win counts stop at 32767.
+// Only the move count is wider, since a vanishing-kind game has no length limit.
 using int16 = std::int16_t;
 
 inline constexpr int16 NoCell = 9;

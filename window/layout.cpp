@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/game.h"
+#include "game/texts.h"
 #include "window/text_limit.h"
 
 namespace kesta {

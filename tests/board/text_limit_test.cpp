@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/game.h"
+#include "game/texts.h"
 #include "tests/board/probe.h"
 #include "window/controls.h"
 

@@ -35,7 +35,7 @@ class LongSession : public WindowTest {
   }
 };
 
-// Growth of a kilobyte a move (a log of every write) adds about 20 MB here;
+// A log of every write, planted, grew the heap here by 49 MB (49,254,304 B);
 // allocator noise stays far below the bound.
 TEST_F(LongSession, TwentyThousandMovesByMouseKeepTheHeapFlat) {
   constexpr int kWarmUp = 2'000;

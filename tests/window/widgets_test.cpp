@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "game/game.h"
+#include "game/texts.h"
 #include "window/text_limit.h"
 #include "window_fixture.h"
 
