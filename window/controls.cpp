@@ -209,6 +209,11 @@ void Controls::userClick(Id id) {
   }
 }
 
+void Controls::userDoubleClick(Id id) {
+  if (ended_ || !usable(id) || at(id).design.kind == Kind::Label) return;
+  userClick(id);
+}
+
 void Controls::userMouseMove(Id id) {
   if (ended_) return;
   // A disabled control takes no mouse input; the control beneath it reports the move.

@@ -80,6 +80,9 @@ class Controls final : public Form {
 
   // Input as the user gives it. Nothing runs once end() was called.
   void userClick(Id id);
+  // The second click of a double-click, reported instead of a click: a label's is
+  // its DblClick, which no handler takes; every other control clicks again.
+  void userDoubleClick(Id id);
   void userMouseMove(Id id);
   void userChar(int keyAscii);
   void userKey(Key key);

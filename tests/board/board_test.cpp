@@ -652,6 +652,26 @@ TEST(Quit, EveryPathEndsAtOnceAndNothingRunsAfter) {
   }
 }
 
+// A double-click on the link opens it once; on a cell it is two clicks, the second
+// on the piece that the first placed, which places nothing.
+TEST_F(BoardTest, ADoubleClickOpensTheLinkOnceAndClicksACellTwice) {
+  r.load();
+  r.choose(id(Name::Option1, 1));
+  r.controls.userClick(id(Name::start0));
+  r.controls.userClick(id(Name::LblHTTP, 1));
+  r.controls.userDoubleClick(id(Name::LblHTTP, 1));
+  EXPECT_EQ(r.shell.calls.size(), 1u);
+
+  r.controls.userClick(id(Name::Circles, 4));
+  r.controls.userDoubleClick(id(Name::Circles, 13));  // the red disc now on that cell
+  r.controls.userClick(id(Name::Circles, 0));
+  r.controls.userDoubleClick(id(Name::Circles, 18));  // the yellow cross now on cell 0
+  EXPECT_EQ(r.state().MoveCount, 2);
+  EXPECT_EQ(r.clicks(id(Name::Circles, 13)), 1);
+  EXPECT_EQ(r.clicks(id(Name::Circles, 18)), 1);
+  EXPECT_EQ(r.shell.calls.size(), 1u);
+}
+
 TEST_F(BoardTest, LinkHandsTheCaptionToTheShellAsItReadsThen) {
   r.load();
   r.controls.userClick(id(Name::start0));

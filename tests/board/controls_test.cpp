@@ -182,6 +182,40 @@ TEST_F(ControlsTest, ButtonsTakeTheFocusBeforeTheirClickPicturesAndLabelsDoNot) 
   EXPECT_EQ(c.focus(), id(Name::Text6));
 }
 
+// The second click of a double-click: a label's DblClick has no handler, every other
+// control clicks again (a picture and a button run Click twice, a text box takes the
+// focus it has).
+TEST_F(ControlsTest, ADoubleClickIsASecondClickExceptOnALabel) {
+  struct Case {
+    Id target;
+    std::vector<Event> second;  // what the double-click adds to the first click
+  };
+  const Case cases[] = {
+      {id(Name::LblHTTP, 1), {}},
+      {id(Name::Label1, 0), {}},
+      {id(Name::Circles, 4), {{W::Click, id(Name::Circles, 4)}}},
+      {id(Name::Picture4, 2), {{W::Click, id(Name::Picture4, 2)}}},
+      {id(Name::MainCommand), {{W::Click, id(Name::MainCommand)}}},
+      {id(Name::Text6), {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(show(k.target));
+    c.userClick(k.target);
+    ASSERT_FALSE(probe.events.empty());
+    probe.events.clear();
+    c.userDoubleClick(k.target);
+    EXPECT_EQ(probe.events, k.second);
+    probe.events.clear();
+  }
+  // Out of reach, or after the end, a double-click runs nothing either.
+  c.setVisible(id(Name::Picture1), false);
+  c.userDoubleClick(id(Name::start0));
+  c.setVisible(id(Name::Picture1), true);
+  c.end();
+  c.userDoubleClick(id(Name::Circles, 4));
+  EXPECT_TRUE(probe.events.empty());
+}
+
 TEST_F(ControlsTest, TabVisitsOnlyUsableTabStopsAndEntersGroupsAtTheirSelection) {
   selectDefaults();
   c.userClick(id(Name::Option3, 2));

@@ -204,6 +204,24 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
     QTest::mouseClick(w, button, Qt::NoModifier, w->mapFrom(&form(), point));
   }
 
+  // Two quick clicks through the window, which Qt turns into a double-click for the
+  // widget under the point. On the link that opens it once.
+  void doubleClickAt(QPoint point) {
+    QWidget* w = receiverAt(point);
+    if (quitsAt(w)) {
+      note("double-click skipped on a quit button");
+      return;
+    }
+    note("double-click " + nameAt(w));
+    const bool link = form().controlOf(w) == at(Name::LblHTTP, 1);
+    const int before = shell_.calls;
+    QTest::mouseDClick(form().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+    if (link && shell_.calls != before + 1) {
+      inputProblem_ = "a double-click opened the link " + std::to_string(shell_.calls - before) +
+                      " times";
+    }
+  }
+
   // Pressed on one control and let go elsewhere: no click may come of it.
   void dragFrom(QPoint point) {
     QWidget* w = receiverAt(point);
@@ -309,10 +327,12 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
     } else if (roll < 44) {
       clickAt(pointIn(pick(modeTargets_)));
     } else if (roll < 47) {
+      doubleClickAt(pointIn(uniform(0, 2) == 0 ? at(Name::LblHTTP, 1) : pick(ids_)));
+    } else if (roll < 50) {
       clickAt(anyPoint(), uniform(0, 1) == 0 ? Qt::LeftButton : Qt::RightButton);
-    } else if (roll < 49) {
+    } else if (roll < 52) {
       dragFrom(pointIn(pick(ids_)));
-    } else if (roll < 62) {
+    } else if (roll < 64) {
       moveAt(uniform(0, 3) == 0 ? anyPoint() : pointIn(pick(ids_)));
     } else if (roll < 95) {
       pressKey();
@@ -582,6 +602,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
 
   [[nodiscard]] std::string check() {
     if (ends_ != 0 || controls().ended()) return "the program ended";
+    if (!inputProblem_.empty()) return inputProblem_;
     for (const auto& part :
          {&Monkey::checkWidgets, &Monkey::checkPieces, &Monkey::checkRules, &Monkey::checkFrames,
           &Monkey::checkTurnLights, &Monkey::checkPanel, &Monkey::checkModes}) {
@@ -616,6 +637,7 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
   std::vector<Id> modeTargets_;
   std::deque<std::string> recent_;
   int event_ = 0;
+  std::string inputProblem_;  // what an event itself found wrong
 
   bool started_ = false;
   Settings inPlay_;

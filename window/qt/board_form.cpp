@@ -276,12 +276,9 @@ bool BoardForm::mouseEvent(Id id, QWidget* target, QEvent* event) {
       return false;  // the widget may track a press; it propagates no further
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      // A label's second click of a double-click is its DblClick, which nothing
-      // handles; so the link opens once. Buttons, pictures and options click twice.
-      doubleClicked_ =
-          event->type() == QEvent::MouseButtonDblClick && qobject_cast<QLabel*>(target) != nullptr
-              ? target
-              : nullptr;
+      // Qt sends press, release, double-click, release: the release after the
+      // double-click reports it, and the model decides what it is worth.
+      doubleClicked_ = event->type() == QEvent::MouseButtonDblClick ? target : nullptr;
       // Buttons show themselves pressed and text boxes place the cursor; nothing
       // else of Qt's own handling may act. Qt gives a text box its focus as any
       // button goes down, so the model's focus goes along at once.
@@ -293,7 +290,11 @@ bool BoardForm::mouseEvent(Id id, QWidget* target, QEvent* event) {
       const bool secondOfDouble = doubleClicked_ == target;
       doubleClicked_ = nullptr;
       if (button != nullptr) button->setDown(false);  // Qt's own click never runs
-      if (inside && !secondOfDouble) controls_.userClick(id);
+      if (inside && secondOfDouble) {
+        controls_.userDoubleClick(id);
+      } else if (inside) {
+        controls_.userClick(id);
+      }
       return !edit;
     }
     default: return false;

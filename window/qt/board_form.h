@@ -53,7 +53,7 @@ class BoardForm final : public QWidget, public Observer {
   std::function<void()> unload_;
   std::map<Slot, QWidget*> widgets_;
   QHash<const QObject*, Id> ids_;
-  const QWidget* doubleClicked_ = nullptr;  // the label whose double-click is under way
+  const QWidget* doubleClicked_ = nullptr;  // the widget whose double-click is under way
 };
 
 }  // namespace kesta
