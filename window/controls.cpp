@@ -42,6 +42,7 @@ Controls::Controls(const std::vector<ControlDesign>& designs) {
     st.tabStop = d.tabStop;
     st.backColor = d.backColor.value_or(kButtonFace);
     st.stack = controls_.size();
+    st.box = Box{d.left, d.top, d.width, d.height};
     controls_.push_back(std::move(st));
   }
   // Kept sorted by id so that every lookup is a binary search: the game writes
@@ -149,14 +150,28 @@ bool Controls::usable(Id id) const {
   }
 }
 
+Box Controls::box(Id id) const {
+  return at(id).box;
+}
+
+void Controls::setMeasuredSize(Id id, int width, int height) {
+  State& s = at(id);
+  if (!s.design.autoSize) return;  // every other control keeps its table's size
+  s.box.width = width;
+  s.box.height = height;
+}
+
 bool Controls::covered(Id id) const {
   for (;;) {
     const State& s = at(id);
     if (s.design.container == id) return false;
-    const ControlDesign& a = s.design;
+    const Box& a = s.box;
     for (const State& o : controls_) {
-      const ControlDesign& b = o.design;
-      if (!(b.container == a.container) || o.stack <= s.stack || !shown(b.id)) continue;
+      const Box& b = o.box;
+      if (!(o.design.container == s.design.container) || o.stack <= s.stack ||
+          !shown(o.design.id)) {
+        continue;
+      }
       if (b.left <= a.left && b.top <= a.top && b.left + b.width >= a.left + a.width &&
           b.top + b.height >= a.top + a.height) {
         return true;

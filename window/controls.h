@@ -42,6 +42,12 @@ struct Write {
   constexpr bool operator==(const Write&) const = default;
 };
 
+// A control's place and size in twips, relative to its container.
+struct Box {
+  int left = 0, top = 0, width = 0, height = 0;
+  constexpr bool operator==(const Box&) const = default;
+};
+
 // Keys that are not characters; characters arrive through userChar.
 enum class Key : std::uint8_t { Tab, BackTab, Left, Right, Up, Down };
 
@@ -70,8 +76,12 @@ class Controls final : public Form {
   [[nodiscard]] bool enabled(Id id) const;  // its own flag
   [[nodiscard]] bool shown(Id id) const;    // visible, and every container too
   [[nodiscard]] bool usable(Id id) const;   // enabled, and every container too
+  // Where the control is now: its table's box, but a label that sizes itself takes
+  // the size its toolkit measured for its caption (the model has no fonts).
+  [[nodiscard]] Box box(Id id) const;
+  void setMeasuredSize(Id id, int width, int height);  // twips
   // A shown control listed above it (or above one of its containers) in the same
-  // container holds its whole rectangle: the user can neither see nor reach it.
+  // container holds its whole box: the user can neither see nor reach it.
   [[nodiscard]] bool covered(Id id) const;
   [[nodiscard]] bool tabStop(Id id) const;
   [[nodiscard]] Colour backColor(Id id) const;
@@ -109,6 +119,7 @@ class Controls final : public Form {
     Colour backColor = kButtonFace;
     bool selected = false;
     std::size_t stack = 0;  // place in the layout: later lies above earlier
+    Box box;
   };
 
   [[nodiscard]] State& at(Id id);

@@ -65,6 +65,9 @@ inline constexpr std::string_view kCaption = "Kesta OX  Ver.  1.02";
 [[nodiscard]] constexpr int twipsToPixels(int twips) noexcept {
   return twips / kTwipsPerPixel;
 }
+[[nodiscard]] constexpr int pixelsToTwips(int pixels) noexcept {
+  return pixels * kTwipsPerPixel;
+}
 
 // Every control, the window first; within one container listed from the bottom of
 // the stacking order to the top.

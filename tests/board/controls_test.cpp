@@ -216,6 +216,22 @@ TEST_F(ControlsTest, ADoubleClickIsASecondClickExceptOnALabel) {
   EXPECT_TRUE(probe.events.empty());
 }
 
+// A label that sizes itself has the box its toolkit measured; what covers it is
+// judged by that box, not its table's. Other controls keep their table's size.
+TEST_F(ControlsTest, ASelfSizingLabelTakesItsMeasuredBox) {
+  const Id link = id(Name::LblHTTP, 0);
+  c.setVisible(id(Name::Picture1), false);
+  EXPECT_EQ(c.box(link), (Box{0, 0, 2790, 240}));
+  EXPECT_FALSE(c.covered(link));  // wider than the square above it
+
+  c.setMeasuredSize(link, 1200, 225);
+  EXPECT_EQ(c.box(link), (Box{0, 0, 1200, 225}));
+  EXPECT_TRUE(c.covered(link));  // now within Picture4(0)
+
+  c.setMeasuredSize(id(Name::Picture4, 0), 15, 15);
+  EXPECT_EQ(c.box(id(Name::Picture4, 0)), (Box{0, 0, 1335, 1335}));
+}
+
 TEST_F(ControlsTest, TabVisitsOnlyUsableTabStopsAndEntersGroupsAtTheirSelection) {
   selectDefaults();
   c.userClick(id(Name::Option3, 2));

@@ -27,6 +27,30 @@ TEST_F(Layout, EveryControlStandsAtItsPlaceInItsContainer) {
   }
 }
 
+// The model has no fonts: the window tells it the box each self-sizing label took,
+// so that both judge the same box, after start-up and after a new caption.
+TEST_F(Layout, ALabelThatSizesItselfHasTheSameBoxInTheModel) {
+  const auto expectSameBox = [this](Id id) {
+    SCOPED_TRACE(std::string(nameOf(id.name)) + "(" + std::to_string(id.index) + ")");
+    const Box b = controls().box(id);
+    const QRect model(twipsToPixels(b.left), twipsToPixels(b.top), twipsToPixels(b.width),
+                      twipsToPixels(b.height));
+    const QRect shown = widget(id)->geometry();
+    EXPECT_EQ(model, shown) << "model " << model.x() << "," << model.y() << " " << model.width()
+                            << "x" << model.height() << ", widget " << shown.x() << ","
+                            << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(pixelsToTwips(twipsToPixels(b.width)), b.width);  // whole pixels
+  };
+  for (const ControlDesign& design : layout()) {
+    if (design.autoSize) expectSameBox(design.id);
+  }
+  const Id link = at(Name::LblHTTP, 1);
+  const int before = controls().box(link).width;
+  controls().setText(link, "http://kesta-ox.example.org/a/much/longer/address/");
+  EXPECT_GT(controls().box(link).width, before);
+  expectSameBox(link);
+}
+
 TEST_F(Layout, PixelPlacesOfSomeControls) {
   struct Case {
     Id id;

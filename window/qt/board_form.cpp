@@ -207,7 +207,7 @@ void BoardForm::push(Id id, Prop prop) {
         }
       } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(text);
-        if (design.autoSize) label->adjustSize();
+        if (design.autoSize) fitToCaption(id, label);
       } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(text);
       } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
@@ -240,6 +240,12 @@ void BoardForm::push(Id id, Prop prop) {
     case Prop::TabStop:
     default: break;
   }
+}
+
+void BoardForm::fitToCaption(Id id, QWidget* label) {
+  // Only the toolkit knows the caption's size; the model's box follows it.
+  label->adjustSize();
+  controls_.setMeasuredSize(id, pixelsToTwips(label->width()), pixelsToTwips(label->height()));
 }
 
 void BoardForm::focusChanged(std::optional<Id> /*from*/, Id to) {

@@ -46,6 +46,7 @@ class BoardForm final : public QWidget, public Observer {
   void build();
   QWidget* create(const ControlDesign& design, QWidget* container);
   void push(Id id, Prop prop);
+  void fitToCaption(Id id, QWidget* label);
   bool mouseEvent(Id id, QWidget* target, QEvent* event);
   bool keyEvent(QWidget* target, QEvent* event);
 
