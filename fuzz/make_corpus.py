@@ -134,6 +134,20 @@ def main(folder):
         ev(OPTION, TWO) + ev(BUTTON, START0) + edit(0, b"N", LONG_NAME + 7) + edit(1, "名".encode(), LONG_NAME + 15)
         + clicks([0, 3, 1, 4, 2]) + ev(BUTTON, MAIN) + edit(0, b"\xff\xe3\x81a\xf0\x9f", LONG_NAME + 12)
         + clicks([3, 0, 4, 1, 6, 2]) + draws(rng))
+    # Long names of bytes the decoder shows as one U+FFFD each (overlong forms, an
+    # encoded surrogate, a value above U+10FFFF, a lead without its continuation), and
+    # a pattern whose repeats join into four-byte characters; typed up to the boxes'
+    # limit and beyond, then a win by each name.
+    malformed = ev(OPTION, TWO) + ev(BUTTON, START0)
+    for k, pattern in enumerate((b"\xe0\x80\x80", b"\xed\xa0\x80", b"\xf4\x90\x80\x80",
+                                 b"\xc0\x80", b"\xe3\x81", b"\x9f\x98\x80\xf0")):
+        malformed += edit(k % 2, pattern, LONG_NAME + 9 + k) + ev(BUTTON, MAIN)
+        malformed += clicks([0, 3, 1, 4, 2] if k % 2 == 0 else [3, 0, 4, 1, 8, 2])
+    seeds["long-malformed-names"] = malformed
+    # Double-clicks: on the link, which opens once, and on cells, which click twice.
+    seeds["double-clicks"] = (
+        ev(LINK, 1) + ev(OPTION, TWO) + ev(BUTTON, START0) + ev(LINK, 1)
+        + b"".join(ev(CELL, 128 + c) for c in (4, 0, 8, 2, 6)) + ev(LINK, 3) + ev(LINK, 0))
     for name, data in sorted(seeds.items()):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/utf16_reference.h"
 #include "game/game.h"
 #include "game/random.h"
 #include "window/board.h"
@@ -442,6 +443,12 @@ class Session {
     if (reachable(i)) controls_.userClick(i);
   }
 
+  // The second click of a double-click lands on what the first one left there.
+  void doubleClick(Id i) {
+    step_ = "double-click " + show(i);
+    if (reachable(i)) controls_.userDoubleClick(i);
+  }
+
   void playCell(int16 index) {
     step_ = "PlayCell(" + std::to_string(index) + ")";
     const Id picture = id(Name::Circles, index);
@@ -466,12 +473,25 @@ class Session {
       typed.resize(length);
       return typed;
     }
+    // Repeats need not count alike: one repeat's last bytes may make one character
+    // with the next one's first. So the text is counted as it grows. A character is
+    // settled once four bytes follow its start, the longest a sequence can be.
     const std::size_t units = kTextBoxLimit - 12 + (length - 240);
-    const std::size_t repeats = units / std::max<std::size_t>(1, utf16Length(pattern)) + 2;
     std::string typed;
-    typed.reserve(repeats * pattern.size());
-    for (std::size_t k = 0; k < repeats; ++k) typed += pattern;
-    return std::string(clampText(typed, units));
+    std::size_t settled = 0;  // bytes
+    std::size_t counted = 0;  // their units
+    while (counted < units) {
+      typed += pattern;
+      while (typed.size() - settled >= 4) {
+        const reference::Step s = reference::step(typed, settled);
+        settled += s.bytes;
+        counted += s.units;
+      }
+    }
+    std::string name(reference::kept(typed, units));
+    // One unit short at most: where the last character is a surrogate pair.
+    KESTA_CHECK(reference::units(name) + 1 >= units, "a long name is typed to its length");
+    return name;
   }
 
   void event(std::uint8_t op, std::uint8_t a) {
@@ -483,7 +503,10 @@ class Session {
         return;
       }
       case kHelp: click(id(a % 2 == 0 ? Name::Helpcommand : Name::Command1)); return;
-      case kCellClick: click(shownPicture(a % 27 % 9)); return;
+      case kCellClick:
+        click(shownPicture(a % 27 % 9));
+        if (a >= 128) doubleClick(shownPicture(a % 27 % 9));
+        return;
       case kChar: {
         const int key = a % 4 == 0 ? 13 : a % 4 == 1 ? 32 : a;
         step_ = "key " + std::to_string(key);
@@ -519,7 +542,7 @@ class Session {
         controls_.userEdit(box, typed);
         // Once the program has ended a box takes no typing.
         const std::string_view expected =
-            controls_.ended() ? before : clampText(typed, controls_.design(box).maxLength);
+            controls_.ended() ? before : reference::kept(typed, controls_.design(box).maxLength);
         KESTA_CHECK(controls_.text(box) == expected,
                     "a name box keeps the start of what was typed, as much as it holds");
         view_.refresh(controls_, box);  // typing sends no change notice
@@ -531,7 +554,11 @@ class Session {
         const GameState before = state();
         const int calls = shell_.calls;
         controls_.userClick(id(Name::LblHTTP, 1));
-        KESTA_CHECK(shell_.calls == calls + 1, "a link click calls the shell once");
+        if (a % 2 == 1) {
+          step_ = "link double-click";
+          controls_.userDoubleClick(id(Name::LblHTTP, 1));
+        }
+        KESTA_CHECK(shell_.calls == calls + 1, "a link click or double-click calls the shell once");
         KESTA_CHECK(shell_.last == view_.text(id(Name::LblHTTP, 1)),
                     "the shell gets the link's caption");
         KESTA_CHECK(sameGame(before, state()), "the link leaves the game alone");
@@ -902,7 +929,7 @@ void Watch::propertyChanged(Id i, Prop prop) {
   session_.changed(i, prop);
   const Controls& controls = session_.board().controls();
   if (prop == Prop::Text && controls.design(i).kind == Kind::TextBox) {
-    KESTA_CHECK(utf16Length(controls.text(i)) <= controls.design(i).maxLength,
+    KESTA_CHECK(reference::units(controls.text(i)) <= controls.design(i).maxLength,
                 show(i) + " holds no more than its box shows");
   }
   if (i == Id{Name::Text5, 16} && prop == Prop::Text) {

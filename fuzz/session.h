@@ -11,11 +11,14 @@
 // back (one byte a draw: b / 256, and 255 gives the largest float below 1); once the
 // two meet, events end and draws come from a fixed generator.
 //
-// Each event is an opcode byte (taken mod kOps) and at most one argument byte:
+// Each event is an opcode byte (taken mod kOps) and one argument byte; a name edit
+// then reads a length byte and 1 to 16 pattern bytes, so an event reads 2 to 19
+// bytes. An argument byte the events have run out of reads as 0.
 //   0 option click      arg % 12: Option5(0,1) Option1(0,1) Option2(0,1) Option3(0..3) Option4(0,1)
 //   1 board buttons     arg % 3: start0, Re_set, MainCommand
 //   2 help              arg % 2: Helpcommand, Command1
-//   3 cell click        arg % 27: the pointer on the cell of Circles(arg), clicked
+//   3 cell click        arg % 27: the pointer on the cell of Circles(arg), clicked;
+//                       arg >= 128: double-clicked
 //   4 key on the focus  arg % 4 == 0: Enter; 1: Space; else arg itself
 //   5 other key         arg % 6: Tab, BackTab, Left, Right, Up, Down
 //   6 mouse move        arg % (number of controls): the pointer at that control's place
@@ -24,7 +27,7 @@
 //   9 name edit         arg % 2: the box Text2(arg % 2); then a length byte (below 240: that
 //                       many bytes; else 32755 to 32770 UTF-16 units) and 1 + (arg / 2) % 16
 //                       bytes repeated to that length: the text typed into the box
-//  10 link click        LblHTTP(1)
+//  10 link click        LblHTTP(1), clicked; arg odd: double-clicked
 //  11 quit              arg % 4: EndCommand, EndCommand0, Unload, Terminate; the rest of the
 //                       input is then replayed to check that nothing runs any more
 // Events a user could not give (a click on a control under the panel, say) are skipped.
