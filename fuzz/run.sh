@@ -13,13 +13,22 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -DKESTA_FUZZ=ON -DKESTA_BENCH=OFF -D
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target kesta_fuzz -j "$(nproc)" >/dev/null
 
+# Room for every seed, and for inputs twice as long as the longest, so that none is
+# cut short and mutations can grow.
+longest=0
+for seed in fuzz/corpus/*; do
+  size=$(stat -c %s "$seed")
+  if (( size > longest )); then longest=$size; fi
+done
+max_len=$(( 2 * longest ))
+
 mkdir -p "$artifacts"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work/"
 
 status=0
-"$build/fuzz/kesta_fuzz" -runs="$runs" -max_len=512 -seed=1 -print_final_stats=1 \
+"$build/fuzz/kesta_fuzz" -runs="$runs" -max_len="$max_len" -seed=1 -print_final_stats=1 \
   -artifact_prefix="$artifacts/" "$work" >"$work/log" 2>&1 || status=$?
 
 grep -E "broken invariant|ERROR:|SUMMARY:|artifact_prefix=|Test unit written" "$work/log" || true
@@ -30,4 +39,4 @@ if [[ $status -ne 0 ]]; then
   tail -n 40 "$work/log" >&2
   exit "$status"
 fi
-echo "kesta_fuzz: $runs runs, no crash and no broken invariant"
+echo "kesta_fuzz: $runs runs (inputs up to $max_len bytes), no crash and no broken invariant"
