@@ -5,24 +5,26 @@
 namespace kesta {
 namespace {
 
-// The test machine has the window's fonts installed, as the layout tests need.
-TEST(FontFamily, TheWindowsFontsAreTheirOwnFamilies) {
-  EXPECT_TRUE(hasOwnFamily(windowFont()));
-  EXPECT_TRUE(hasOwnFamily(fontFor(Font::Narrow825)));
-  EXPECT_TRUE(hasOwnFamily(fontFor(Font::SansSerif975)));
+// The test machine has the window's fonts installed, as the layout tests need. These
+// tests run under the machine's locale and under a Japanese one, where fontconfig
+// gives families their Japanese names first.
+TEST(Fonts, TheWindowsFontsAreInstalled) {
+  EXPECT_TRUE(isInstalled(windowFont()));
+  EXPECT_TRUE(isInstalled(fontFor(Font::Narrow825)));
+  EXPECT_TRUE(isInstalled(fontFor(Font::SansSerif975)));
+  EXPECT_TRUE(isInstalled(QFont(windowFont().family().toLower())));
 }
 
-TEST(FontFamily, AFamilyThatIsNotInstalledGetsAStandIn) {
-  QFont font(QStringLiteral("Kesta No Such Family"));
-  font.setStyleHint(QFont::SansSerif);
-  EXPECT_FALSE(hasOwnFamily(font));
-  font.setFamily(windowFont().family() + QStringLiteral(" Missing"));
-  EXPECT_FALSE(hasOwnFamily(font));
+TEST(Fonts, AFamilyThatIsNotInstalledIsNotTakenForItsStandIn) {
+  EXPECT_FALSE(isInstalled(QFont(QStringLiteral("Kesta No Such Family"))));
+  EXPECT_FALSE(isInstalled(QFont(windowFont().family() + QStringLiteral(" Missing"))));
 }
 
-TEST(FontFamily, TheFamilyNameMatchesWhateverItsCase) {
-  EXPECT_TRUE(hasOwnFamily(QFont(windowFont().family().toLower())));
-  EXPECT_TRUE(hasOwnFamily(QFont(windowFont().family().toUpper())));
+TEST(Fonts, OnlyTheWindowFontDrawsTheJapaneseTexts) {
+  EXPECT_TRUE(drawsJapanese(windowFont()));
+  // Latin faces: the kana and kanji would come from a fallback, or show as boxes.
+  EXPECT_FALSE(drawsJapanese(fontFor(Font::SansSerif975)));
+  EXPECT_FALSE(drawsJapanese(fontFor(Font::Narrow825)));
 }
 
 }  // namespace

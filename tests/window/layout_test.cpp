@@ -1,6 +1,6 @@
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -70,10 +70,13 @@ TEST_F(Layout, LayersCoverWhatLiesBeneath) {
 }
 
 TEST_F(Layout, FontsOfTheBoxes) {
-  EXPECT_EQ(QFontInfo(widget(at(Name::Text7))->font()).family(), "IPAPGothic");
-  EXPECT_EQ(QFontInfo(widget(at(Name::Text5, 3))->font()).family(), "Liberation Sans Narrow");
+  // The face's own name: QFontInfo gives a family's Japanese name under a Japanese
+  // locale.
+  const auto face = [](const QFont& font) { return QRawFont::fromFont(font).familyName(); };
+  EXPECT_EQ(face(widget(at(Name::Text7))->font()), "IPAPGothic");
+  EXPECT_EQ(face(widget(at(Name::Text5, 3))->font()), "Liberation Sans Narrow");
   const QFont link = widget(at(Name::LblHTTP, 1))->font();
-  EXPECT_EQ(QFontInfo(link).family(), "Liberation Sans");
+  EXPECT_EQ(face(link), "Liberation Sans");
   EXPECT_TRUE(link.underline());
   EXPECT_FALSE(widget(at(Name::LblHTTP, 0))->font().underline());
   EXPECT_EQ(widget(at(Name::LblHTTP, 1))->toolTip(), QString::fromUtf8("ホームページを見てね"));

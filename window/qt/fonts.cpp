@@ -1,9 +1,11 @@
 #include "window/qt/fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
-#include <QFontInfo>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace kesta {
 
@@ -42,14 +44,50 @@ void useWindowFont() {
   QApplication::setFont(windowFont());
 }
 
-bool hasOwnFamily(const QFont& font) {
-  // fontconfig matches family names regardless of case.
-  return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
+namespace {
+
+// The faces of a family, found by any of its names. Qt's own answers follow the
+// locale: under a Japanese one, QFontInfo names IPAPGothic "IPA Pゴシック" and
+// QFontDatabase::hasFamily("IPAPGothic") is false; with no fonts at all, Qt's box
+// engine claims every character. fontconfig matches a family under each name the
+// face carries.
+using Faces = std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)>;
+
+[[nodiscard]] Faces facesOf(const QString& family) {
+  const QByteArray name = family.toUtf8();
+  const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
+      FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr),
+      FcPatternDestroy);
+  const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+      FcObjectSetBuild(FC_FAMILY, FC_CHARSET, nullptr), FcObjectSetDestroy);
+  if (!pattern || !objects) return Faces(nullptr, FcFontSetDestroy);
+  return Faces(FcFontList(nullptr, pattern.get(), objects.get()), FcFontSetDestroy);
+}
+
+}  // namespace
+
+bool isInstalled(const QFont& font) {
+  const Faces faces = facesOf(font.family());
+  return faces && faces->nfont > 0;
+}
+
+bool drawsJapanese(const QFont& font) {
+  // A kana and a kanji of the window's texts ("ゲーム", "開始").
+  const Faces faces = facesOf(font.family());
+  if (!faces) return false;
+  for (int i = 0; i < faces->nfont; ++i) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(faces->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
+        FcCharSetHasChar(chars, U'ゲ') && FcCharSetHasChar(chars, U'開')) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void reportMissingWindowFont() {
   const QFont font = windowFont();
-  if (hasOwnFamily(font)) return;
+  if (isInstalled(font) && drawsJapanese(font)) return;
   std::fprintf(stderr,
                "kesta-ox: the font \"%s\" is missing, so Japanese texts may show as boxes; "
                "install the Debian package fonts-ipafont-gothic\n",

@@ -15,8 +15,11 @@ namespace kesta {
 // glyphs named outright, or fontconfig may pick Chinese glyph shapes.
 void useWindowFont();
 
-// Whether the font system gives the family the font asks for, not a stand-in.
-[[nodiscard]] bool hasOwnFamily(const QFont& font);
+// Whether the font's family is installed, whatever language names it.
+[[nodiscard]] bool isInstalled(const QFont& font);
+
+// Whether the face matched for the font has the glyphs of the window's Japanese texts.
+[[nodiscard]] bool drawsJapanese(const QFont& font);
 
 // Once the application exists: without the window font every Japanese text shows as
 // empty boxes and nothing else says why, so one line on stderr names the font and
