@@ -300,7 +300,7 @@ void Controls::userEdit(Id id, std::string_view text) {
 }
 
 std::string_view Controls::fitted(const State& s, std::string_view text) noexcept {
-  return s.design.maxLength == 0 ? text : clampText(text, s.design.maxLength);
+  return s.design.kind == Kind::TextBox ? clampText(text, s.design.maxLength) : text;
 }
 
 }  // namespace kesta

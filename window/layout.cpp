@@ -35,7 +35,6 @@ ControlDesign make(Id what, Kind kind, Id container, int left, int top, int widt
   s.width = width;
   s.height = height;
   s.caption = caption;
-  if (kind == Kind::TextBox) s.maxLength = kTextBoxLimit;
   return s;
 }
 
@@ -118,7 +117,7 @@ void addColumn(std::vector<ControlDesign>& out) {
     ControlDesign name =
         make(id(Name::Text2, side), Kind::TextBox, form, 4920, top, 975, 270, kNames[side]);
     // Room for the win message, the name and " win!", in the comment box.
-    name.maxLength = kTextBoxLimit - kWinSuffix.size();
+    name.maxLength = kTextBoxLimit - utf16Length(kWinSuffix);
     out.push_back(name);
     out.push_back(make(id(Name::Text3, side), Kind::TextBox, form, 6000, top, 375, 270));
   }

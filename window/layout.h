@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/types.h"
+#include "window/text_limit.h"
 
 namespace kesta {
 
@@ -51,8 +52,8 @@ struct ControlDesign {
   Font font = Font::Window;
   bool underline = false;
   bool transparent = false;
-  bool autoSize = false;      // a label whose box follows its caption; left and top stay
-  std::size_t maxLength = 0;  // text boxes: the most UTF-16 code units the box holds
+  bool autoSize = false;  // a label whose box follows its caption; left and top stay
+  std::size_t maxLength = kTextBoxLimit;  // text boxes: the most UTF-16 code units held
   std::string_view toolTip{};
   Picture picture = Picture::None;
 };

@@ -32,6 +32,27 @@ TEST(TextLimit, CountsAndCutsAtCharacterBoundaries) {
       {"a stray continuation byte is one", "a\x80z", 3, 2, "a\x80"},
       {"a cut-off sequence counts by its bytes", "x\xE3\x81", 3, 2, "x\xE3"},
       {"an invalid lead byte is one", "\xFF\xFE", 2, 1, "\xFF"},
+      // Ill-formed sequences count one unit a byte, as the toolkit decodes them.
+      {"an overlong two-byte form", "\xC0\x80", 2, 1, "\xC0"},
+      {"an overlong three-byte form", "\xE0\x80\x80", 3, 2, "\xE0\x80"},
+      {"an encoded surrogate", "\xED\xA0\x80", 3, 2, "\xED\xA0"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", 4, 3, "\xF4\x90\x80"},
+      {"an F5 lead byte", "\xF5\x80\x80\x80", 4, 1, "\xF5"},
+      {"a lead byte before a letter",
+       "\xE2"
+       "A",
+       2, 1, "\xE2"},
+      {"a four-byte lead before a letter",
+       "\xF0\x9F\x98"
+       "A",
+       4, 4,
+       "\xF0\x9F\x98"
+       "A"},
+      // The edges that are well formed.
+      {"the last before the surrogates", "\xED\x9F\xBF", 1, 1, "\xED\x9F\xBF"},
+      {"the first three-byte form", "\xE0\xA0\x80", 1, 1, "\xE0\xA0\x80"},
+      {"the first four-byte form", "\xF0\x90\x80\x80", 2, 1, ""},
+      {"U+10FFFF", "\xF4\x8F\xBF\xBF", 2, 2, "\xF4\x8F\xBF\xBF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -142,6 +142,20 @@ TEST_F(Layout, LongestTextsFitTheirLines) {
   }
 }
 
+// Box and widget cut a long text at the same place: every box has a limit, and
+// its widget holds just as much.
+TEST_F(Layout, EveryTextBoxHoldsWhatItsWidgetHolds) {
+  for (const ControlDesign& design : layout()) {
+    if (design.kind != Kind::TextBox) continue;
+    SCOPED_TRACE(nameOf(design.id.name));
+    auto* edit = qobject_cast<QLineEdit*>(widget(design.id));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_GT(design.maxLength, 0u);
+    EXPECT_LE(design.maxLength, kTextBoxLimit);
+    EXPECT_EQ(static_cast<std::size_t>(edit->maxLength()), design.maxLength);
+  }
+}
+
 TEST_F(Layout, StateRightAfterStartUp) {
   EXPECT_EQ(controls().focus(), at(Name::Option1, 0));
   EXPECT_EQ(qtFocus(), at(Name::Option1, 0));

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "game/game.h"
+#include "window/qt/text.h"
 #include "window/text_limit.h"
 #include "window_fixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(Widgets, ALongNameIsKeptAlikeByBoxAndModelAndStillWins) {
   const Id nameBox = at(Name::Text2, 0);
   auto* edit = qobject_cast<QLineEdit*>(widget(nameBox));
   ASSERT_NE(edit, nullptr);
-  const int limit = static_cast<int>(kTextBoxLimit - kWinSuffix.size());
+  const int limit = static_cast<int>(kTextBoxLimit - utf16Length(kWinSuffix));
 
   QApplication::clipboard()->setText(QString(limit + 1000, QLatin1Char('N')));
   click(nameBox);
@@ -122,6 +123,50 @@ TEST_F(Widgets, ALongNameIsKeptAlikeByBoxAndModelAndStillWins) {
   const QString message = QStringLiteral("Man 1") + kept + QStringLiteral(" win!");
   EXPECT_EQ(shownText(at(Name::Text6)), message.toStdString());
   EXPECT_EQ(controls().text(at(Name::Text6)), message.toStdString());
+}
+
+// A character pasted across the box's limit: the line edit keeps only the first half
+// of its surrogate pair, which must not reach the model as "?".
+TEST_F(Widgets, ACharacterAcrossTheLimitIsDroppedWhole) {
+  click(at(Name::start0));
+  const Id nameBox = at(Name::Text2, 0);
+  auto* edit = qobject_cast<QLineEdit*>(widget(nameBox));
+  ASSERT_NE(edit, nullptr);
+  const qsizetype limit = static_cast<qsizetype>(controls().design(nameBox).maxLength);
+  ASSERT_EQ(edit->maxLength(), limit);
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+  const auto a = [](qsizetype n) { return QString(n, QLatin1Char('a')); };
+  struct Case {
+    const char* what;
+    bool atStart;  // pasted before the name rather than over it
+    QString pasted;
+    QString kept;
+    qsizetype caret;
+  };
+  const Case cases[] = {
+      {"one unit short of room", false, a(limit - 1) + smile, a(limit - 1), limit - 1},
+      {"fits exactly", false, a(limit - 2) + smile, a(limit - 2) + smile, limit},
+      {"before the name", true, a(limit - 4) + smile, a(limit - 4) + QStringLiteral("Com"),
+       limit - 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    controls().setText(nameBox, "Com");
+    click(nameBox);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    if (c.atStart) {
+      key(Qt::Key_Home);
+    } else {
+      key(Qt::Key_A, Qt::ControlModifier);
+    }
+    QApplication::clipboard()->setText(c.pasted);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().size(), c.kept.size());
+    // Whole texts compared as one truth, so a failure prints no 32,767 units.
+    EXPECT_TRUE(edit->text() == c.kept);
+    EXPECT_TRUE(qText(controls().text(nameBox)) == c.kept);
+    EXPECT_EQ(edit->cursorPosition(), c.caret);
+  }
 }
 
 }  // namespace

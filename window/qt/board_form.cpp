@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <algorithm>
 #include <array>
 
 #include "resources/pictures.h"
 #include "window/qt/colour.h"
 #include "window/qt/fonts.h"
 #include "window/qt/picture_box.h"
+#include "window/qt/text.h"
 
 namespace kesta {
 
@@ -25,10 +27,6 @@ namespace {
 constexpr std::array kAllProps{Prop::BackColor, Prop::Text, Prop::Enabled, Prop::Visible,
                                Prop::Value};
 constexpr std::array kForeRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
-
-[[nodiscard]] QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 [[nodiscard]] QPixmap pixmapOf(Picture picture) {
   if (picture == Picture::None) return {};
@@ -140,10 +138,8 @@ QWidget* BoardForm::create(const ControlDesign& design, QWidget* container) {
       edit->setFocusPolicy(Qt::ClickFocus);
       edit->setMaxLength(static_cast<int>(design.maxLength));
       const Id id = design.id;
-      QObject::connect(edit, &QLineEdit::textEdited, this, [this, id](const QString& text) {
-        controls_.userEdit(id, text.toUtf8().toStdString());
-        push(id, Prop::Text);  // should the model have kept less, the box shows just that
-      });
+      QObject::connect(edit, &QLineEdit::textEdited, this,
+                       [this, id, edit](const QString& typed) { edited(id, edit, typed); });
       w = edit;
       break;
     }
@@ -249,6 +245,19 @@ void BoardForm::focusChanged(std::optional<Id> /*from*/, Id to) {
   // sets it.
   setAttribute(Qt::WA_KeyboardFocusChange);
   if (QWidget* w = widget(to); w != nullptr && w != this) w->setFocus(Qt::OtherFocusReason);
+}
+
+void BoardForm::edited(Id id, QLineEdit* edit, const QString& typed) {
+  // A character that straddles the box's limit is dropped whole; a box that holds
+  // less than was typed shows just what it keeps, the caret at the end of it.
+  qsizetype caret = edit->cursorPosition();
+  controls_.userEdit(id, modelText(wholeCharacters(typed, caret)));
+  const QString kept = qText(controls_.text(id));
+  if (edit->text() == kept) return;
+  caret = std::min(caret, kept.size());
+  if (caret > 0 && caret < kept.size() && kept.at(caret).isLowSurrogate()) --caret;
+  edit->setText(kept);
+  edit->setCursorPosition(static_cast<int>(caret));
 }
 
 bool BoardForm::eventFilter(QObject* watched, QEvent* event) {

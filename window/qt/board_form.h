@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+class QLineEdit;
+
 #include "window/controls.h"
 
 namespace kesta {
@@ -46,6 +48,7 @@ class BoardForm final : public QWidget, public Observer {
   void build();
   QWidget* create(const ControlDesign& design, QWidget* container);
   void push(Id id, Prop prop);
+  void edited(Id id, QLineEdit* edit, const QString& typed);
   bool mouseEvent(Id id, QWidget* target, QEvent* event);
   bool keyEvent(QWidget* target, QEvent* event);
 
