@@ -88,9 +88,11 @@ expect_refusal "with a missing display" '^kesta-ox: cannot open the display :997
 expect_refusal "with xcb and a missing display" '^kesta-ox: cannot open the display :9973$' \
   -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:9973
 
-# -displayfd lets the server choose a free display number.
+# -displayfd lets the server choose a free display number. Without -noreset the
+# server resets whenever its last client leaves, as each xdotool call does before
+# the program connects, and refuses the connections that come meanwhile.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 100); do
