@@ -167,8 +167,7 @@ void Board::Option1_Click(int16 index) {
     controls_.setText(id(Name::Text2, 0), "Com");
     controls_.setText(id(Name::Text2, 1), "Man");
   }
-  s.SecondWins = 0;
-  s.FirstWins = 0;
+  resetWinCounts();
 }
 
 void Board::Option2_Click(int16 index) {
@@ -182,8 +181,17 @@ void Board::Option2_Click(int16 index) {
     controls_.setText(id(Name::Text2, 0), "Man");
     controls_.setText(id(Name::Text2, 1), "Com");
   }
+  resetWinCounts();
+}
+
+void Board::resetWinCounts() {
+  GameState& s = game_.state();
   s.SecondWins = 0;
   s.FirstWins = 0;
+  // The boxes empty with the counts, as at start-up: a box that kept its number
+  // would show a count that no longer is, and the side's next win would read 1.
+  controls_.setText(id(Name::Text3, 1), "");
+  controls_.setText(id(Name::Text3, 0), "");
 }
 
 void Board::Option3_Click(int16 index) {

@@ -46,6 +46,7 @@ class Board final : public Handlers {
 
  private:
   void End();
+  void resetWinCounts();
 
   Controls& controls_;
   Shell& shell_;

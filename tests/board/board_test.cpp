@@ -383,22 +383,49 @@ TEST_F(BoardTest, ChoosingTheSelectedOptionAgainChangesNothing) {
   for (const Event& e : r.forwarder.log.events) EXPECT_NE(e.what, W::Click) << show(e.id);
 }
 
-TEST_F(BoardTest, CountsResetWhileTheBoxesKeepTheirNumbers) {
-  r.load();
-  r.choose(id(Name::Option1, 1));
-  r.controls.userClick(id(Name::start0));
-  // The first side completes the top row.
-  for (int cell : {0, 3, 1, 4, 2}) r.controls.userClick(id(Name::Circles, cell));
-  ASSERT_EQ(r.state().GameOver, True);
-  ASSERT_EQ(r.state().FirstWins, 1);
-  ASSERT_EQ(r.controls.text(id(Name::Text3, 0)), "1");
+// The count boxes follow the counts: where a panel choice resets them, both boxes
+// empty, as at start-up; nothing else of the panel, no new game and no visit to the
+// help touches them.
+TEST(Scoreboard, BoxesEmptyWithEveryResetOfTheCountsAndOnlyThen) {
+  const Id com = id(Name::Option1, 0), people = id(Name::Option1, 1);
+  const Id comFirst = id(Name::Option2, 0), manFirst = id(Name::Option2, 1);
+  struct Case {
+    const char* what;
+    std::vector<Id> clicks;  // after 設定変更
+    bool reset;
+  };
+  const Case cases[] = {
+      {"人 対 Ｃｏｍ", {com}, true},
+      {"人 対 Ｃｏｍ, then 人 first", {com, manFirst}, true},
+      {"人 対 Ｃｏｍ, 人 first, Ｃｏｍ first again", {com, manFirst, comFirst}, true},
+      {"人 対 人 again: the selected option runs nothing", {people}, false},
+      {"普通のＯＸ and back", {id(Name::Option5, 1), id(Name::Option5, 0)}, false},
+      {"the order display", {id(Name::Option4, 1), id(Name::Option4, 0)}, false},
+      {"the help and back", {id(Name::Helpcommand), id(Name::Command1)}, false},
+      {"開始, then 再ゲーム", {id(Name::start0), id(Name::MainCommand)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    r.load();
+    r.choose(people);
+    r.controls.userClick(id(Name::start0));
+    // The first side completes the top row, then the second side the middle one.
+    for (int cell : {0, 3, 1, 4, 2}) r.controls.userClick(id(Name::Circles, cell));
+    r.controls.userClick(id(Name::MainCommand));
+    for (int cell : {0, 3, 1, 4, 8, 5}) r.controls.userClick(id(Name::Circles, cell));
+    ASSERT_EQ(r.state().FirstWins, 1);
+    ASSERT_EQ(r.state().SecondWins, 1);
 
-  r.controls.userClick(id(Name::Re_set));
-  r.choose(id(Name::Option1, 0));
-  r.choose(id(Name::Option2, 1));
-  EXPECT_EQ(r.state().FirstWins, 0);
-  EXPECT_EQ(r.state().SecondWins, 0);
-  EXPECT_EQ(r.controls.text(id(Name::Text3, 0)), "1");
+    r.controls.userClick(id(Name::Re_set));
+    for (const Id& click : c.clicks) r.controls.userClick(click);
+    const int16 wins = c.reset ? 0 : 1;
+    const char* shown = c.reset ? "" : "1";
+    EXPECT_EQ(r.state().FirstWins, wins);
+    EXPECT_EQ(r.state().SecondWins, wins);
+    EXPECT_EQ(r.controls.text(id(Name::Text3, 0)), shown);
+    EXPECT_EQ(r.controls.text(id(Name::Text3, 1)), shown);
+  }
 }
 
 // Walks every combination of settings that clicks on choosable options reach

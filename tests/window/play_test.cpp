@@ -129,6 +129,23 @@ TEST_F(Play, TwoPeopleByMouse) {
   EXPECT_EQ(shownText(at(Name::Text6)), "");
 }
 
+// After a win, choosing the computer as the opponent resets the counts, and the
+// scoreboard shows no number that is not a count.
+TEST_F(Play, ANewOpponentEmptiesTheScoreboard) {
+  click(at(Name::Option1, 1));
+  click(at(Name::start0));
+  for (const int cell : {0, 3, 1, 4, 2}) click(at(Name::Circles, cell));
+  ASSERT_EQ(state().GameOver, True);
+  ASSERT_EQ(shownText(at(Name::Text3, 0)), "1");
+
+  click(at(Name::Re_set));
+  click(at(Name::Option1, 0));  // 人 対 Ｃｏｍ
+  click(at(Name::start0));
+  EXPECT_EQ(state().FirstWins, 0);
+  EXPECT_EQ(shownText(at(Name::Text3, 0)), "");
+  EXPECT_EQ(shownText(at(Name::Text3, 1)), "");
+}
+
 TEST_F(Play, AgainstTheComputerByMouseClassicKind) {
   click(at(Name::Option5, 1));
   EXPECT_EQ(shownText(at(Name::Text9)), "普通");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,9 @@ struct Received {
 Received received;
 
 void receive(QtMsgType /*type*/, const QMessageLogContext& context, const QString& message) {
+  // A handler that takes its time, as one writing to a terminal does: the held lines
+  // take long enough to pass on that another thread's lines could overtake them.
+  std::this_thread::sleep_for(std::chrono::microseconds(50));
   const std::lock_guard lock(received.mutex);
   received.lines.append(QString::fromLatin1(context.category != nullptr ? context.category : "") +
                         QStringLiteral(": ") + message);
@@ -66,6 +70,7 @@ TEST_F(StartupMessages, AThreadLoggingWhileTheyAreReleasedLosesNoneAndKeepsItsOr
     for (int i = 0; i < kCount; ++i) {
       qCWarning(kestaTest, "%d", i);
       logged.store(i + 1);
+      std::this_thread::sleep_for(std::chrono::microseconds(20));  // still logging at release
     }
   });
   while (logged.load() < kCount / 4) std::this_thread::yield();

@@ -22,7 +22,7 @@ struct Held {
 // What Qt said while the platform started: the messages to pass on, and what a
 // failure can name as its cause.
 struct Notes {
-  std::mutex mutex;
+  std::recursive_mutex mutex;
   QtMessageHandler previous = nullptr;
   bool holding = false;
   std::vector<Held> held;
@@ -80,7 +80,7 @@ void duringStartup(QtMsgType type, const QMessageLogContext& context, const QStr
   const std::lock_guard lock(n.mutex);
   if (!n.holding) {
     // Logged on another thread while the handler was being put back.
-    if (n.previous != nullptr) n.previous(type, context, message);
+    n.previous(type, context, message);
     return;
   }
   note(n, context.category, message);
@@ -100,27 +100,29 @@ void holdStartupMessages() {
   n.displayRefused = false;
   n.display.clear();
   n.plugin.clear();
+  // Qt returns its default handler when none was installed, so there is always one.
   n.previous = qInstallMessageHandler(duringStartup);
 }
 
 void releaseStartupMessages() {
   Notes& n = notes();
-  // Under the lock, so that a message another thread logs meanwhile waits and comes
-  // after the held ones.
+  // The held messages go on before the earlier handler is put back, all under the
+  // lock: a thread that logs meanwhile waits in duringStartup, so none of its lines
+  // can overtake the held ones. The lock is recursive for a handler that logs.
   const std::lock_guard lock(n.mutex);
   if (!n.holding) return;
+  while (!n.held.empty()) {
+    std::vector<Held> held;
+    held.swap(n.held);
+    for (const Held& m : held) {
+      const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                       m.function.isNull() ? nullptr : m.function.constData(),
+                                       m.category.isNull() ? nullptr : m.category.constData());
+      n.previous(m.type, context, m.message);
+    }
+  }
   n.holding = false;
   qInstallMessageHandler(n.previous);
-  std::vector<Held> held;
-  held.swap(n.held);
-  // Qt returns its default handler when none was installed, so there is always one.
-  if (n.previous == nullptr) return;
-  for (const Held& m : held) {
-    const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
-                                     m.function.isNull() ? nullptr : m.function.constData(),
-                                     m.category.isNull() ? nullptr : m.category.constData());
-    n.previous(m.type, context, m.message);
-  }
 }
 
 }  // namespace kesta
