@@ -217,8 +217,8 @@ class Monkey : public ::testing::TestWithParam<std::uint32_t> {
     const int before = shell_.calls;
     QTest::mouseDClick(form().windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
     if (link && shell_.calls != before + 1) {
-      inputProblem_ = "a double-click opened the link " + std::to_string(shell_.calls - before) +
-                      " times";
+      inputProblem_ =
+          "a double-click opened the link " + std::to_string(shell_.calls - before) + " times";
     }
   }
 

@@ -1,5 +1,7 @@
 // The fuzzer's own count of UTF-16 units, and the model's count held against it.
 
+#include "fuzz/utf16_reference.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/utf16_reference.h"
 #include "window/text_limit.h"
 
 namespace kesta::fuzz {
@@ -44,7 +45,10 @@ TEST(Utf16Reference, CountsEachWellFormedCharacterAndEachOtherByte) {
       {"above U+10FFFF", "\xF4\x90\x80\x80", 4},
       {"leads no sequence has", "\xF5\x80\x80\x80\xFF", 5},
       {"a lone continuation", "\x80", 1},
-      {"a lead before a non-continuation", "\xE3\x81" "a", 3},
+      {"a lead before a non-continuation",
+       "\xE3\x81"
+       "a",
+       3},
       {"cut short at the end", "\xF0\x9F\x98", 3},
       {"decoding goes on at the next byte", "\xE0\xE3\x81\x82", 2},
   };
@@ -68,8 +72,7 @@ TEST(Utf16Reference, TheModelCountsAndCutsAsTheReferenceDoes) {
   const auto check = [&] {
     const std::size_t units = reference::units(text);
     if (utf16Length(text) != units) {
-      ADD_FAILURE() << hex(text) << ": the model counts " << utf16Length(text) << ", not "
-                    << units;
+      ADD_FAILURE() << hex(text) << ": the model counts " << utf16Length(text) << ", not " << units;
       return false;
     }
     for (std::size_t limit = 0; limit <= units; ++limit) {

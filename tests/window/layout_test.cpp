@@ -37,8 +37,8 @@ TEST_F(Layout, ALabelThatSizesItselfHasTheSameBoxInTheModel) {
                       twipsToPixels(b.height));
     const QRect shown = widget(id)->geometry();
     EXPECT_EQ(model, shown) << "model " << model.x() << "," << model.y() << " " << model.width()
-                            << "x" << model.height() << ", widget " << shown.x() << ","
-                            << shown.y() << " " << shown.width() << "x" << shown.height();
+                            << "x" << model.height() << ", widget " << shown.x() << "," << shown.y()
+                            << " " << shown.width() << "x" << shown.height();
     EXPECT_EQ(pixelsToTwips(twipsToPixels(b.width)), b.width);  // whole pixels
   };
   for (const ControlDesign& design : layout()) {
