@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-class QLineEdit;
-
 #include "window/controls.h"
+
+class QLineEdit;
 
 namespace kesta {
 
